@@ -1,0 +1,22 @@
+#pragma once
+// State shared by the whole program while it runs (one thread).
+// The system had two connections to the open farm (DAO and ADO); here both are the one
+// database of the layer: g_dbFinca. Nothing else opens the farm file.
+#include <QString>
+#include <memory>
+
+#include "platform/db/database.h"
+
+namespace corv {
+
+inline std::shared_ptr<db::Database> g_dbFinca;  // none while no farm is open
+inline QString g_sRutaFinca;                     // full path of the open farm file
+inline int g_iTipoDispositivo = 1;               // 1 computer, 2 tablet
+inline int g_iTipoIdentificacion = 2;            // identification shown (2: Nombre)
+inline qint32 g_lIDAnimalActual = 0;             // animal the card opens on
+inline bool g_bAbrirFichaEnAnimal = false;
+
+// True while a farm file is open.
+inline bool fincaAbierta() { return g_dbFinca && g_dbFinca->isOpen(); }
+
+}  // namespace corv

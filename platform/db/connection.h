@@ -1,0 +1,80 @@
+#pragma once
+// Internals of a database connection, shared by Database, Query and Transaction,
+// and by the few platform parts that need the raw handle (grid, upgrade).
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <list>
+#include <memory>
+
+#include "platform/core/error.h"
+
+namespace corv::db::detail {
+
+// A prepared statement and the column names of its result (shared with every Row).
+struct Stmt {
+    sqlite3_stmt* st = nullptr;
+    QString sql;
+    std::shared_ptr<const QStringList> names;
+    bool inUse = false;   // handed to a caller; never handed out twice
+    bool cached = false;  // owned by the cache (else finalized when its user drops it); never evicted in use
+    bool changesRows = false;  // INSERT/UPDATE/DELETE: exec() reports sqlite3_changes()
+    int paramCount = 0;
+
+    Stmt() = default;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() { sqlite3_finalize(st); }
+    // The names, rebuilt when a schema change altered the column count.
+    const std::shared_ptr<const QStringList>& columnNames();
+};
+using StmtPtr = std::shared_ptr<Stmt>;
+
+// The sqlite3 handle with its statement cache. Queries hold it too, so a result never
+// dangles; after close() `db` is null and every use fails with 3420.
+struct Handle {
+    sqlite3* db = nullptr;
+    QString path;
+    bool encrypted = false;
+    int depth = 0;  // open transaction levels (0: none; above 1: savepoints)
+
+    QByteArray texts;  // UTF-8 of the texts bound by exec/firstRow/scalar (reused, never shrinks)
+
+    static constexpr int kCacheSize = 64;
+    std::list<StmtPtr> lru;  // most recently used first
+    QHash<QString, std::list<StmtPtr>::iterator> bySql;
+
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { close(); }
+
+    void ensureOpen() const;  // 3420 when closed
+    // A statement for `sql` marked in use: the cached one when free, else a new one.
+    // Null when the text holds no statement (empty or only a comment).
+    StmtPtr acquire(const QString& sql);
+    // The same for a use that ends within the call (exec, firstRow, scalar), without
+    // reference counting: a statement in use is never evicted; `fresh` owns an uncached one.
+    Stmt* acquireBrief(const QString& sql, StmtPtr& fresh);
+    void release(const StmtPtr& s) noexcept;
+    void close() noexcept;
+};
+
+struct Connection {
+    std::shared_ptr<Handle> h;
+    sqlite3* raw() const { return h ? h->db : nullptr; }
+};
+
+// The one mapping from an SQLite failure to the system's error numbers. The text is a
+// Spanish description followed by SQLite's own message; it never holds bound values.
+Error sqliteError(sqlite3* db, int rc);
+Error mapSqliteError(int extendedCode, const QString& message);
+Error closedError();
+Error tooFewParameters(int expected);
+
+// Collation NOCASE_ES, the case-insensitive LIKE and the Access-style functions.
+void registerFunctions(sqlite3* db);
+
+}  // namespace corv::db::detail

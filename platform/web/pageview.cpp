@@ -1,0 +1,260 @@
+#include "platform/web/pageview.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/core/error.h"
+#include "platform/ui/prompter.h"
+
+namespace corv::web {
+
+namespace {
+
+const char* const kBridgeName = "corvPuente";
+
+// Listens in the capture phase so a page handler that stops an event cannot hide it.
+// Events raised before the channel is ready are queued and sent once it is.
+const char* const kBridgeScript = R"JS(
+(function () {
+  if (window.__corvPuenteListo) return;
+  window.__corvPuenteListo = true;
+  var puente = null, pendientes = [];
+  function enviar(m) { if (puente) puente.post(m); else pendientes.push(m); }
+  function datos(el) {
+    var attrs = {};
+    for (var i = 0; el.attributes && i < el.attributes.length; i++)
+      attrs[el.attributes[i].name] = el.attributes[i].value;
+    return { tag: el.tagName || '', id: el.id || '', name: el.getAttribute('name') || '',
+             attributes: attrs };
+  }
+  function evento(e) {
+    var el = e.target;
+    if (!el || el.nodeType !== 1) el = (el && el.parentElement) || document.documentElement;
+    var padres = [];
+    for (var p = el.parentElement; p; p = p.parentElement) padres.push(datos(p));
+    var v = el.value;
+    return JSON.stringify({ kind: e.type, keyCode: e.keyCode || e.which || 0, source: datos(el),
+                            innerText: el.innerText || '',
+                            value: (v === undefined || v === null) ? '' : String(v),
+                            parents: padres });
+  }
+  ['click', 'dblclick', 'keyup', 'change', 'input', 'submit'].forEach(function (k) {
+    document.addEventListener(k, function (e) { enviar(evento(e)); }, true);
+  });
+  if (typeof qt === 'undefined' || !qt.webChannelTransport) return;
+  new QWebChannel(qt.webChannelTransport, function (canal) {
+    puente = canal.objects.%1;
+    pendientes.forEach(function (m) { puente.post(m); });
+    pendientes = [];
+  });
+})();
+)JS";
+
+// One element operation; the arguments arrive as a JSON array literal, never as raw text.
+const char* const kElementScript = R"JS(
+(function (a) {
+  var el = a[1] ? document.getElementById(a[1]) : null;
+  if (!el && a[1]) { var n = document.getElementsByName(a[1]); el = n.length ? n[0] : null; }
+  if (!el) return JSON.stringify({ found: false });
+  var r = null;
+  switch (a[0]) {
+    case 'value': r = (el.value === undefined || el.value === null) ? '' : String(el.value); break;
+    case 'setValue': el.value = a[2]; break;
+    case 'innerText': r = el.innerText; break;
+    case 'setInnerText': el.innerText = a[2]; break;
+    case 'attribute': r = el.getAttribute(a[2]); break;
+  }
+  return JSON.stringify({ found: true, result: r });
+})(%1)
+)JS";
+
+// Runs start(callback) and waits, running events but not user input, for the callback.
+template <class T>
+std::optional<T> waitForCallback(const std::function<void(std::function<void(const T&)>)>& start,
+                                 int timeoutMs) {
+    struct State {
+        std::optional<T> result;
+        QEventLoop* loop = nullptr;
+    };
+    auto st = std::make_shared<State>();
+    QEventLoop loop;
+    st->loop = &loop;
+    start([st](const T& v) {
+        st->result = v;
+        if (st->loop) st->loop->quit();
+    });
+    if (!st->result) {
+        if (timeoutMs >= 0) QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    st->loop = nullptr;  // a late callback must not touch the finished loop
+    return st->result;
+}
+
+}  // namespace
+
+void PageBridge::post(const QString& json) {
+    const PageEvent ev = PageEvent::fromJson(json.toUtf8());
+    if (!ev.kind.isEmpty()) emit received(ev);
+}
+
+PageView::PageView(QWidget* parent)
+    : QWidget(parent), view_(new QWebEngineView(this)), channel_(new QWebChannel(this)),
+      bridge_(new PageBridge(this)) {
+    qRegisterMetaType<corv::web::PageEvent>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    channel_->registerObject(QString::fromLatin1(kBridgeName), bridge_);
+    view_->page()->setWebChannel(channel_, QWebEngineScript::MainWorld);
+    installBridgeScript();
+
+    connect(bridge_, &PageBridge::received, this, &PageView::pageEvent);
+    connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        loading_ = false;
+        lastLoadOk_ = ok;
+        emit loadFinished(ok);
+    });
+}
+
+PageView::~PageView() = default;
+
+void PageView::installBridgeScript() {
+    QFile channelJs(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QString source;
+    if (channelJs.open(QIODevice::ReadOnly))
+        source = QString::fromUtf8(channelJs.readAll());
+    else
+        qWarning("PageView: qwebchannel.js is not among the resources; page events are off");
+    source += QString::fromUtf8(kBridgeScript).arg(QLatin1String(kBridgeName));
+
+    QWebEngineScript script;
+    script.setName(QStringLiteral("corvPuente"));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    view_->page()->scripts().insert(script);
+}
+
+void PageView::navigate(const QString& path) {
+    navigate(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void PageView::navigate(const QUrl& url) {
+    loading_ = true;
+    view_->load(url);
+}
+
+void PageView::setHtml(const QString& html, const QUrl& baseUrl) {
+    loading_ = true;
+    view_->setHtml(html, baseUrl);
+}
+
+bool PageView::waitForLoad(int timeoutMs) {
+    if (loading_) {
+        QEventLoop loop;
+        connect(this, &PageView::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !loading_ && lastLoadOk_;
+}
+
+QUrl PageView::url() const { return view_->url(); }
+QString PageView::title() const { return view_->title(); }
+
+QVariant PageView::evaluate(const QString& script, int timeoutMs) {
+    QWebEnginePage* page = view_->page();
+    const auto r = waitForCallback<QVariant>(
+        [&](std::function<void(const QVariant&)> done) {
+            page->runJavaScript(script, QWebEngineScript::MainWorld, std::move(done));
+        },
+        timeoutMs);
+    return r.value_or(QVariant());
+}
+
+QString PageView::elementCall(const char* op, const QString& idOrName, const QString& arg) {
+    const QJsonArray args{QString::fromLatin1(op), idOrName, arg};
+    const QString script = QString::fromUtf8(kElementScript)
+                               .arg(QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
+    const QVariant r = evaluate(script);
+    if (!r.isValid())
+        throw Error(nerr::ObjectNotSet, QStringLiteral("La página no respondió"));
+    const QJsonObject o = QJsonDocument::fromJson(r.toString().toUtf8()).object();
+    if (!o.value(QLatin1String("found")).toBool())
+        throw Error(nerr::ObjectNotSet, QStringLiteral("No existe el elemento '%1' en la página").arg(idOrName));
+    const QJsonValue v = o.value(QLatin1String("result"));
+    return v.isString() ? v.toString() : QString();
+}
+
+bool PageView::exists(const QString& idOrName) {
+    try {
+        elementCall("exists", idOrName);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QString PageView::value(const QString& idOrName) { return elementCall("value", idOrName); }
+void PageView::setValue(const QString& idOrName, const QString& text) {
+    elementCall("setValue", idOrName, text);
+}
+QString PageView::innerText(const QString& idOrName) { return elementCall("innerText", idOrName); }
+void PageView::setInnerText(const QString& idOrName, const QString& text) {
+    elementCall("setInnerText", idOrName, text);
+}
+QString PageView::attribute(const QString& idOrName, const QString& attr) {
+    return elementCall("attribute", idOrName, attr);
+}
+
+QString PageView::html(int timeoutMs) {
+    QWebEnginePage* page = view_->page();
+    const auto r = waitForCallback<QString>(
+        [&](std::function<void(const QString&)> done) { page->toHtml(std::move(done)); }, timeoutMs);
+    return r.value_or(QString());
+}
+
+void PageView::saveAs(const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(html().toUtf8()) < 0 || !f.commit())
+        throw Error(nerr::DiskError, QStringLiteral("No se pudo guardar la página en %1").arg(path));
+}
+
+bool PageView::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ui::prompter().choosePrinter(printer)) return false;
+    // The printer must outlive the print job, so wait for its end without a time limit.
+    const auto ok = waitForCallback<bool>(
+        [&](std::function<void(const bool&)> done) {
+            auto conn = std::make_shared<QMetaObject::Connection>();
+            *conn = connect(view_, &QWebEngineView::printFinished, this, [conn, done](bool success) {
+                QObject::disconnect(*conn);
+                done(success);
+            });
+            view_->print(&printer);
+        },
+        -1);
+    return ok.value_or(false);
+}
+
+}  // namespace corv::web

@@ -1,0 +1,80 @@
+#pragma once
+// An HTML page shown in the program, with its events brought back to C++.
+// A bridge script, injected into every document, reports click, dblclick, keyup, change,
+// input and submit events over a web channel; pageEvent() carries them.
+// Reads and writes of elements run page script and wait for its answer.
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/web/pagedocument.h"
+
+class QWebEngineView;
+class QWebChannel;
+
+namespace corv::web {
+
+class PageBridge;
+
+class PageView : public QWidget, public PageDocument {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget* parent = nullptr);
+    ~PageView() override;
+
+    void navigate(const QString& path);  // a local file
+    void navigate(const QUrl& url);
+    void setHtml(const QString& html, const QUrl& baseUrl = {});
+    // Waits, running events, until the current load ends; true when it ended well.
+    bool waitForLoad(int timeoutMs = 30000);
+    bool isLoading() const { return loading_; }
+    QUrl url() const;
+    QString title() const;
+
+    // Runs script in the page and waits for its result (invalid on timeout).
+    QVariant evaluate(const QString& script, int timeoutMs = 10000);
+
+    bool exists(const QString& idOrName) override;
+    QString value(const QString& idOrName) override;
+    void setValue(const QString& idOrName, const QString& text) override;
+    QString innerText(const QString& idOrName) override;
+    void setInnerText(const QString& idOrName, const QString& text) override;
+    QString attribute(const QString& idOrName, const QString& attr) override;
+
+    // The page's current HTML.
+    QString html(int timeoutMs = 10000);
+    // Writes html() to path (UTF-8); fails with corv::Error 3043.
+    void saveAs(const QString& path);
+    // Asks for a printer through the prompter and prints; false when cancelled or failed.
+    bool print();
+
+    QWebEngineView* view() const { return view_; }
+
+signals:
+    void loadFinished(bool ok);
+    void pageEvent(const corv::web::PageEvent& event);
+
+private:
+    // Calls the element helper of the bridge script; throws 91 for a missing element.
+    QString elementCall(const char* op, const QString& idOrName, const QString& arg = {});
+    void installBridgeScript();
+
+    QWebEngineView* view_;
+    QWebChannel* channel_;
+    PageBridge* bridge_;
+    bool loading_ = false;
+    bool lastLoadOk_ = false;
+};
+
+// The object the page talks to; public only for the meta-object system.
+class PageBridge : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void post(const QString& json);
+signals:
+    void received(const corv::web::PageEvent& event);
+};
+
+}  // namespace corv::web
