@@ -7,7 +7,12 @@
 
 #include "platform/db/database.h"
 
+class frmPrincipal;
+
 namespace corv {
+
+// The main window, while it exists (set by its constructor).
+inline frmPrincipal* g_frmPrincipal = nullptr;
 
 inline std::shared_ptr<db::Database> g_dbFinca;  // none while no farm is open
 inline QString g_sRutaFinca;                     // full path of the open farm file

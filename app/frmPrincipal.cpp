@@ -6,12 +6,14 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include "app/Globales.h"
 #include "platform/core/paths.h"
 #include "platform/web/pageview.h"
 
 frmPrincipal::frmPrincipal(QWidget* parent)
     : QMainWindow(parent), mdiPrincipal_(new QMdiArea(this)), mensajes_(new QLabel(this)),
       totalAnimales_(new QLabel(this)) {
+    corv::g_frmPrincipal = this;
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Corvalenta"));
     setWindowIcon(QIcon(corv::paths::programFile(QStringLiteral("corvalenta.png"))));
@@ -45,7 +47,9 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     cargarWeb();
 }
 
-frmPrincipal::~frmPrincipal() = default;
+frmPrincipal::~frmPrincipal() {
+    if (corv::g_frmPrincipal == this) corv::g_frmPrincipal = nullptr;
+}
 
 QLabel* frmPrincipal::panel(const QString& key) const {
     if (key == QLatin1String("Mensajes")) return mensajes_;

@@ -27,6 +27,55 @@ public:
     // Shows the home page in the report viewer.
     void cargarWeb();
 
+    // Members other windows read and write.
+    QString m_sNomFinca;                    // the open farm's name; empty while none is open
+    bool bAutenticadoEconomia = false;
+    bool bAutenticadoContabilidad = false;
+
+    // Start-up, activation, shut-down, exit and the status bar (frmPrincipal.cpp).
+    void MDIForm_Load();
+    void MDIForm_Activate();
+    // False when the shut-down was cancelled (the farm window's question refused).
+    bool MDIForm_Unload();
+    void mnuArSalir_Click();
+    void sbrPrincipal_PanelClick();
+
+    // Opening a farm file (frmPrincipal_abrir.cpp).
+    void mnuArAbrir_Click();
+    void SacarCopiaSeguridad(const QString& ruta);
+    bool AbrirBaseDatos(const QString& ruta);  // false when the file could not be opened
+    void AbrirFormulariosIniciales();
+    bool AbrirArchivoUltimo(bool bandera = false);  // false when the user kept the farm open
+    static QString nombreArchivo(const QString& rutaCompleta);
+    // The file title the last open or save dialog returned (the name of the chosen file).
+    QString m_sTituloArchivo;
+
+    // Creating a farm file (frmPrincipal_crear.cpp).
+    void mnuNueva_Click();
+    void SincronizacionSistemaCentralizado();
+
+    // The user's own backup copies (frmPrincipal_copias.cpp).
+    bool EsTiempoCopia(qint16& dias);
+    void SacarCopiaExterna(const QString& ruta, bool recordatorio);
+    void RestaurarCopiaExterna();
+    void mnuArSacarCopia_Click();
+    void mnuArRestaurar_Click();
+
+    // Farm-file maintenance (frmPrincipal_mantenimiento.cpp).
+    void mnuArCerrar_Click();
+    void mnuArActualizarVersionArchivo_Click();
+    void mnuArActualizarVersionReporte_Click();
+    void mnuArActualizarTrazabilidad_Click();
+    void mnuArAnotaciones_Click();
+    void EliminarPartosDuplicados();
+
+    // Printing the active window (frmPrincipal_imprimir.cpp).
+    void mnuArImprimir_Click();
+
+    // Exports (frmPrincipal_exportar.cpp).
+    void mnuCargaElectronica_Click();
+    void ExportarAltamar();
+
 signals:
     // The home page finished loading (ok false: it could not be loaded).
     void inicioCargado(bool ok);
