@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
-#include "app/Globales.h"
+#include "app/comun/Globales.h"
 #include "platform/core/paths.h"
 #include "platform/web/pageview.h"
 

@@ -3,6 +3,8 @@
 // window as a child, with the status bar and the report viewer showing the home page.
 #include <QMainWindow>
 
+#include "app/comun/Globales.h"
+
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -88,3 +90,6 @@ private:
     corv::web::PageView* webInforme_;
     bool esperandoInicio_ = false;
 };
+
+// The main window (null before it is created).
+inline frmPrincipal* Principal() { return static_cast<frmPrincipal*>(corv::g_frmPrincipal); }

@@ -28,9 +28,13 @@ find_package(GTest)
 find_package(benchmark QUIET)
 
 # One static library per folder: sources are every .cpp below it.
+# Subfolders named after the name are left out (they are libraries of their own).
 function(corv_folder_library name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  foreach(_sub ${ARGN})
+    list(FILTER _src EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${_sub}/")
+  endforeach()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()

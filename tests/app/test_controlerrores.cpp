@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "app/ControlErrores.h"
-#include "app/Globales.h"
+#include "app/comun/ControlErrores.h"
+#include "app/comun/Globales.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

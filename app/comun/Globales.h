@@ -2,17 +2,17 @@
 // State shared by the whole program while it runs (one thread).
 // The system had two connections to the open farm (DAO and ADO); here both are the one
 // database of the layer: g_dbFinca. Nothing else opens the farm file.
+#include <QMainWindow>
 #include <QString>
 #include <memory>
 
 #include "platform/db/database.h"
 
-class frmPrincipal;
-
 namespace corv {
 
-// The main window, while it exists (set by its constructor).
-inline frmPrincipal* g_frmPrincipal = nullptr;
+// The main window, while it exists (set by its constructor); app code reaches its
+// members through Principal() (app/frmPrincipal.h).
+inline QMainWindow* g_frmPrincipal = nullptr;
 
 inline std::shared_ptr<db::Database> g_dbFinca;  // none while no farm is open
 inline QString g_sRutaFinca;                     // full path of the open farm file

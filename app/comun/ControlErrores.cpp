@@ -1,9 +1,9 @@
-#include "app/ControlErrores.h"
+#include "app/comun/ControlErrores.h"
 
 #include <QDateTime>
 #include <QFile>
 
-#include "app/Globales.h"
+#include "app/comun/Globales.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
