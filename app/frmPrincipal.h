@@ -11,6 +11,7 @@ class QMdiSubWindow;
 
 namespace corv::web {
 class PageView;
+struct PageElement;
 }
 
 class frmPrincipal : public QMainWindow {
@@ -49,12 +50,16 @@ public:
     void AbrirFormulariosIniciales();
     bool AbrirArchivoUltimo(bool bandera = false);  // false when the user kept the farm open
     static QString nombreArchivo(const QString& rutaCompleta);
+    // The value of an attribute of a clicked page element (the name compared exactly).
+    static QString ObtenerAtributo(const corv::web::PageElement& elemento, const QString& nombre);
     // The file title the last open or save dialog returned (the name of the chosen file).
     QString m_sTituloArchivo;
 
     // Creating a farm file (frmPrincipal_crear.cpp).
     void mnuNueva_Click();
     void SincronizacionSistemaCentralizado();
+    // The multi-farm exchange (its own subsystem completes it).
+    void mnuHeMultifinca_Click();
 
     // The user's own backup copies (frmPrincipal_copias.cpp).
     bool EsTiempoCopia(qint16& dias);

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "app/cinta.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
@@ -35,13 +36,31 @@ int main(int argc, char** argv) {
     corv::paths::prepareDataDir();
     corv::db::keys::setInstallationPassword(corv::settings::databasePassword());
 
+    // The role and the association profile are fixed before the main window loads.
+    corv::cinta::CargarPerfilInstalacion();
     frmPrincipal principal;
+    // For tests: once the home page is up and the window shown, leave by the exit command.
+    bool inicioListo = false, inicioOk = false;
+    const auto salir = [&principal, &inicioOk] {
+        if (!inicioOk || !principal.isVisible()) {
+            QCoreApplication::exit(3);
+            return;
+        }
+        principal.mnuArSalir_Click();
+        QCoreApplication::exit(principal.isVisible() ? 4 : 0);
+    };
     if (parser.isSet(salirAlCargar)) {
-        QObject::connect(&principal, &frmPrincipal::inicioCargado, &app, [&principal](bool ok) {
-            QCoreApplication::exit(ok && principal.isVisible() ? 0 : 3);
+        QObject::connect(&principal, &frmPrincipal::inicioCargado, &app, [&, salir](bool ok) {
+            inicioListo = true;
+            inicioOk = ok;
+            if (principal.isVisible()) QTimer::singleShot(0, &app, salir);
         });
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(3); });
     }
+    principal.MDIForm_Load();
+    // The external login refused or cancelled: the window unloaded itself.
+    if (principal.property("descargado").toBool()) return 0;
     principal.show();
+    if (inicioListo) QTimer::singleShot(0, &app, salir);
     return app.exec();
 }

@@ -20,6 +20,10 @@ inline int g_iTipoDispositivo = 1;               // 1 computer, 2 tablet
 inline int g_iTipoIdentificacion = 2;            // identification shown (2: Nombre)
 inline qint32 g_lIDAnimalActual = 0;             // animal the card opens on
 inline bool g_bAbrirFichaEnAnimal = false;
+// The installation's role (17: research corporation) and association profile
+// (5: research corporation); read from the installation settings before the main window loads.
+inline int g_iRol = 0;
+inline int g_iPerfilAsociacion = 0;
 
 // True while a farm file is open.
 inline bool fincaAbierta() { return g_dbFinca && g_dbFinca->isOpen(); }

@@ -28,11 +28,13 @@ void pause(int ms) {
 
 TEST(Shell, MainWindowShowsTheHomePage) {
     frmPrincipal w;
+    w.MDIForm_Load();
     w.show();
     ASSERT_TRUE(w.webInforme()->waitForLoad());
 
     EXPECT_EQ(w.objectName(), QStringLiteral("frmPrincipal"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvalenta"));
+    // No farm open: the caption holds the program's name alone.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" - Corvalenta "));
     ASSERT_NE(w.mdi(), nullptr);
     EXPECT_EQ(w.mdi()->objectName(), QStringLiteral("mdiPrincipal"));
     EXPECT_EQ(w.centralWidget(), w.mdi());

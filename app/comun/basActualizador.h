@@ -1,0 +1,21 @@
+#pragma once
+// The farm-file upgrade's services that the common services and the farm commands use
+// now: the build number written into a farm file and the copy of a table from the
+// template. The upgrade itself comes with its own subsystem.
+#include <QString>
+
+namespace corv::basActualizador {
+
+// The program's build number: the revision of the project's version.
+int RevisionPrograma();
+
+// Writes the build number as the Valor of the ParametrosVarios row "ConstruccionBase" of
+// the open farm (edits the row, or adds it). Failures go to the error controller.
+void RegistrarNumeroVersion();
+
+// Copies a table of the template pFinca.bkp (its columns, indexes and rows) into the open
+// farm file, in one transaction. A name that begins with "~" is skipped; a table the
+// template lacks is passed over. Other failures go to the error controller.
+void fnCopiarTablas(const QString& tabla);
+
+}  // namespace corv::basActualizador

@@ -1,0 +1,37 @@
+#pragma once
+// The external login of the research corporation's role ("Conexión externa"), shown modally
+// by the main window's start-up. The caller reads bAutorizado and bCancelado afterwards.
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmConexionExterna : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmConexionExterna(QWidget* parent = nullptr);
+
+    // The close box and Esc hide the dialog with neither flag set.
+    bool bAutorizado = false;
+    bool bCancelado = false;
+
+    // Loads the dialog (both flags false) and shows it modally until it is hidden.
+    void mostrarModal();
+    void Form_Load();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    // The user check of the typed user and password; false unless the role is 17.
+    bool AutorizadoIngreso();
+
+    // The check that accepts a user. None is installed until the corporation's service is
+    // built: then nobody is authorised.
+    using Validador = std::function<bool(const QString& usuario, const QString& clave)>;
+    static void setValidador(Validador validador);
+
+    QLineEdit* txtUsuario;
+    QLineEdit* txtPassword;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+};

@@ -1,0 +1,548 @@
+// The farm window: building it, the tree, the animal lists, the layout and closing.
+#include "app/frmPotreros.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <optional>
+#include <QTreeWidget>
+
+#include "app/cinta.h"
+#include "app/comun/ControlErrores.h"
+#include "app/comun/Globales.h"
+#include "app/comun/basDatos_entrada.h"
+#include "app/comun/basDatos_ventanas.h"
+#include "app/comun/basFunciones_combos.h"
+#include "app/comun/basFunciones_controles.h"
+#include "app/comun/basFunciones_formularios.h"
+#include "app/comun/basFunciones_sincronizacion.h"
+#include "app/frmPopup.h"
+#include "app/frmPotreros_vistas.h"
+#include "app/frmPrincipal.h"
+#include "herd/CListaGrupo.h"
+#include "listings/basListados.h"
+#include "pasture/basPotrero.h"
+#include "platform/core/conv.h"
+#include "platform/core/paths.h"
+#include "platform/ui/prompter.h"
+
+using corv::Procedimiento;
+using corv::basFunciones::BaseFinca;
+using corv::basFunciones::kRolClave;
+
+namespace {
+
+const QString kObjeto = QStringLiteral("frmPotreros");
+
+QPointer<frmPotreros> g_ventana;
+
+// Design geometry, in twips.
+constexpr int kArriba = 720;         // top of the three lists, below the strip of labels
+constexpr int kIzquierdaArbol = 120;
+constexpr int kAnchoArbol = 2895;
+constexpr int kAnchoLista = 2295;
+constexpr int kIzquierdaAnimales = 3045;
+constexpr int kMargenFranja = 400;   // the strip is this much wider than the animal list
+
+int px(QWidget* w, double twips) { return qRound(twips / corv::ventana::twipsPorPixelX(w)); }
+int pxY(QWidget* w, double twips) { return qRound(twips / corv::ventana::twipsPorPixelY(w)); }
+
+}  // namespace
+
+frmPotreros* Potreros() { return g_ventana.data(); }
+
+frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
+    using namespace corv::potreros;
+    g_ventana = this;
+    setObjectName(kObjeto);
+    setWindowTitle(QStringLiteral("Potreros"));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label2 = new QLabel(QStringLiteral("Fecha :"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    dtFecha = new QDateEdit(Frame1);
+    dtFecha->setObjectName(QStringLiteral("dtFecha"));
+    dtFecha->setCalendarPopup(true);
+    dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    spAlertaFecha = new QFrame(Frame1);
+    spAlertaFecha->setObjectName(QStringLiteral("spAlertaFecha"));
+    spAlertaFecha->setFrameShape(QFrame::Box);
+    spAlertaFecha->setStyleSheet(QStringLiteral("border: 2px solid red;"));
+    spAlertaFecha->hide();
+
+    fraAnimales = new QFrame(this);
+    fraAnimales->setObjectName(QStringLiteral("fraAnimales"));
+    Label3 = new QLabel(fraAnimales);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label1 = new QLabel(fraAnimales);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont negrita = Label1->font();
+    negrita.setBold(true);
+    Label1->setFont(negrita);
+    lblTotalAnimales = new QLabel(fraAnimales);
+    lblTotalAnimales->setObjectName(QStringLiteral("lblTotalAnimales"));
+    lblTipoIdentificacion = new QLabel(fraAnimales);
+    lblTipoIdentificacion->setObjectName(QStringLiteral("lblTipoIdentificacion"));
+    lblUltimaSincronizacion = new QLabel(fraAnimales);
+    lblUltimaSincronizacion->setObjectName(QStringLiteral("lblUltimaSincronizacion"));
+    lblUltimaSincronizacion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = new QLabel(QStringLiteral("Identificación:"), fraAnimales);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    cmbIdentificacion = new QComboBox(fraAnimales);
+    cmbIdentificacion->setObjectName(QStringLiteral("cmbIdentificacion"));
+
+    arbol_ = new ArbolInstalaciones(this);
+    tvwGalpones = arbol_;
+    tvwGalpones->setParent(this);
+    tvwGalpones->setObjectName(QStringLiteral("tvwGalpones"));
+    tvwGalpones->setHeaderHidden(true);
+    tvwGalpones->setColumnCount(1);
+    tvwGalpones->setItemDelegate(new DelegadoRenombrar(tvwGalpones, [this](const QModelIndex& i, bool& c,
+                                                                           const QString& t) {
+        tvwGalpones->setCurrentItem(tvwGalpones->itemFromIndex(i));
+        tvwGalpones_AfterLabelEdit(c, t);
+    }));
+
+    listaPotreros_ = new ListaVista(this, ListaVista::Tipo::Potreros);
+    lvwPotreros = listaPotreros_;
+    lvwPotreros->setParent(this);
+    lvwPotreros->setObjectName(QStringLiteral("lvwPotreros"));
+    lvwPotreros->setItemDelegate(new DelegadoRenombrar(lvwPotreros, [this](const QModelIndex& i, bool& c,
+                                                                           const QString& t) {
+        lvwPotreros->setCurrentItem(lvwPotreros->itemFromIndex(i));
+        lvwPotreros_AfterLabelEdit(c, t);
+    }));
+
+    listaAnimales_ = new ListaVista(this, ListaVista::Tipo::Animales);
+    lvwAnimales = listaAnimales_;
+    lvwAnimales->setParent(this);
+    lvwAnimales->setObjectName(QStringLiteral("lvwAnimales"));
+
+    // The flat list lies at the tree's place, behind it.
+    lvwPotreros->lower();
+
+    // Design layout (twips): the date at the top left, the strip of labels to its right,
+    // the tree (and the list behind it) on the left, the animals on the right.
+    Frame1->setGeometry(px(this, kIzquierdaArbol), 0, px(this, kAnchoArbol), pxY(this, kArriba));
+    Label2->setGeometry(px(this, 120), pxY(this, 240), px(this, 600), pxY(this, 300));
+    dtFecha->setGeometry(px(this, 780), pxY(this, 180), px(this, 1800), pxY(this, 400));
+    spAlertaFecha->setGeometry(px(this, 2640), pxY(this, 240), px(this, 200), pxY(this, 300));
+    fraAnimales->setGeometry(px(this, kIzquierdaAnimales - kMargenFranja), 0,
+                             px(this, kAnchoLista + kMargenFranja), pxY(this, kArriba));
+    const int fila = pxY(this, 330);
+    Label3->setGeometry(px(this, 60), 0, px(this, 1300), fila);
+    Label1->setGeometry(px(this, 1380), 0, px(this, 3000), fila);
+    lblTotalAnimales->setGeometry(px(this, 4400), 0, px(this, 900), fila);
+    lblTipoIdentificacion->setGeometry(px(this, 5400), 0, px(this, 3000), fila);
+    Label4->setGeometry(px(this, 60), fila, px(this, 1300), fila);
+    cmbIdentificacion->setGeometry(px(this, 1380), fila, px(this, 2500), fila);
+    lblUltimaSincronizacion->setGeometry(px(this, 4000), fila, px(this, 5000), fila);
+    tvwGalpones->setGeometry(px(this, kIzquierdaArbol), pxY(this, kArriba), px(this, kAnchoArbol), pxY(this, 4000));
+    lvwPotreros->setGeometry(px(this, kIzquierdaArbol), pxY(this, kArriba), px(this, kAnchoLista), pxY(this, 4000));
+    lvwAnimales->setGeometry(px(this, kIzquierdaAnimales), pxY(this, kArriba), px(this, kAnchoLista),
+                             pxY(this, 4000));
+    resize(px(this, 9600), pxY(this, 6600));
+
+    connect(cmbIdentificacion, &QComboBox::activated, this, [this](int) { cmbIdentificacion_Click(); });
+
+    Form_Load();
+}
+
+frmPotreros::~frmPotreros() = default;
+
+frmPotreros* frmPotreros::Mostrar() {
+    if (frmPotreros* w = Potreros()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            sub->show();
+            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        } else {
+            w->show();
+        }
+        return w;
+    }
+    auto* w = new frmPotreros;
+    corv::basFunciones::mostrarFormulario(w);
+    return w;
+}
+
+// ---- Keys -----------------------------------------------------------------------------
+
+QString frmPotreros::ClaveInstalacion(qint64 idPotrero) {
+    return QStringLiteral("k") + corv::conv::format(static_cast<double>(idPotrero), QStringLiteral("000"));
+}
+
+QString frmPotreros::ClaveAnimal(qint64 idAnimal, const QDate& fechaEntrada) {
+    return QStringLiteral("k") + corv::conv::format(static_cast<double>(idAnimal), QStringLiteral("0000000000")) +
+           corv::conv::isoDate(fechaEntrada);
+}
+
+qint32 frmPotreros::NumeroDeClave(const QString& clave) { return clave.mid(1).toInt(); }
+qint32 frmPotreros::AnimalDeClave(const QString& clave) { return clave.mid(1, 10).toInt(); }
+QDate frmPotreros::FechaDeClave(const QString& clave) {
+    return corv::conv::fromIso(clave.mid(11, 10)).value_or(QDate());
+}
+
+QString frmPotreros::Clave(const QListWidgetItem* item) {
+    return item ? item->data(kRolClave).toString() : QString();
+}
+QString frmPotreros::Clave(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kRolClave).toString() : QString();
+}
+
+// ---- Loading ------------------------------------------------------------------------
+
+void frmPotreros::Form_Load() {
+    m_bComboCargado = false;
+    if (corv::g_iTipoDispositivo == 2) {
+        for (QWidget* w : {static_cast<QWidget*>(lvwPotreros), static_cast<QWidget*>(lvwAnimales)}) {
+            QFont f = w->font();
+            f.setPointSize(12);
+            w->setFont(f);
+        }
+    }
+    m_itmActual = nullptr;
+    m_objPotreroActual = {};
+    dtFecha->setDate(QDate::currentDate());
+    CargarIconos();
+    CargarPotreros();
+    if (tvwGalpones->topLevelItemCount() > 0) {
+        QTreeWidgetItem* primero = tvwGalpones->topLevelItem(0);
+        tvwGalpones->setCurrentItem(primero);
+        m_objPotreroActual = {Clave(primero), primero->text(0)};
+        const qint32 id = NumeroDeClave(Clave(primero));
+        CargarAnimales(id);
+        m_lIDPotrero = id;
+    }
+    CargarTipoIdentificacion();
+    MostrarUltimaSincronizacion();
+    ActualizarTipoIdentificacion();
+    PrepararGrupoTemporal();
+}
+
+void frmPotreros::CargarIconos() {
+    imagenPotrero_ = QIcon(corv::paths::programFile(QStringLiteral("Potrero32.png")));
+    imagenAnimal_ = QIcon(corv::paths::programFile(QStringLiteral("AnimalAlto32.png")));
+    const QSize tam(32, 32);
+    tvwGalpones->setIconSize(tam);
+    lvwPotreros->setIconSize(tam);
+    lvwAnimales->setIconSize(tam);
+}
+
+void frmPotreros::PrepararGrupoTemporal() {
+    corv::CListaGrupo grupo;
+    grupo.CrearGrupoTemporal();
+}
+
+void frmPotreros::VaciarGrupoTemporal() {
+    corv::CListaGrupo grupo;
+    grupo.EliminarGrupoTemporal();
+}
+
+void frmPotreros::CargarPotreros() {
+    Procedimiento p(QStringLiteral("CargarPotreros"), kObjeto);
+    p.paso = 1;
+    if (!p.ejecutar([] { corv::basPotrero::validarPotreroTodos(); })) return;
+
+    p.paso = 2;
+    resaltarNodo(nullptr);
+    resaltarFila(nullptr);
+    lvwPotreros->clear();
+    tvwGalpones->clear();
+
+    p.paso = 3;
+    std::vector<corv::db::Row> filas;
+    if (!p.ejecutar([&] {
+            filas = BaseFinca()
+                        .query(QStringLiteral("SELECT IDPotrero, Nombre FROM Potreros "
+                                              "WHERE Activo = -1 AND IDPotreroPadre IS NULL ORDER BY Nombre ASC"))
+                        .all();
+        }))
+        return;
+
+    p.paso = 4;
+    for (const corv::db::Row& fila : filas) {
+        const QString clave = ClaveInstalacion(fila.value("IDPotrero").toLongLong());
+        const QString nombre = corv::basListados::TextoControl(fila.value("Nombre"));
+
+        auto* item = new QListWidgetItem(imagenPotrero_, nombre, lvwPotreros);
+        item->setData(kRolClave, clave);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+
+        auto* nodo = new QTreeWidgetItem(tvwGalpones);
+        nodo->setText(0, nombre);
+        nodo->setIcon(0, imagenPotrero_);
+        nodo->setData(0, kRolClave, clave);
+        nodo->setFlags(nodo->flags() | Qt::ItemIsEditable);
+
+        tvwGalpones_NodeClick(nodo);
+        nodo->setExpanded(true);
+    }
+
+    p.paso = 5;
+    p.ejecutar([] { corv::basDatos::CargarURLMultifinca(); });
+}
+
+void frmPotreros::tvwGalpones_NodeClick(QTreeWidgetItem* Node) {
+    Procedimiento p(QStringLiteral("tvwGalpones_NodeClick"), kObjeto);
+    if (!Node) {
+        if (tvwGalpones->topLevelItemCount() == 0) return;
+        Node = tvwGalpones->topLevelItem(0);
+    }
+    const qint32 id = NumeroDeClave(Clave(Node));
+    m_lIDPotrero = id;
+    CargarAnimales(id);
+
+    // Children are read once per node; a node without any is read again on every click.
+    if (Node->childCount() > 0) return;
+    p.paso = 1;
+    std::vector<corv::db::Row> hijos;
+    if (!p.ejecutar([&] {
+            hijos = BaseFinca()
+                        .query(QStringLiteral("SELECT IDPotrero, Nombre FROM Potreros "
+                                              "WHERE Activo <> 0 AND IDPotreroPadre = ? ORDER BY Nombre"),
+                               {id})
+                        .all();
+        }))
+        return;
+    for (const corv::db::Row& fila : hijos) {
+        auto* hijo = new QTreeWidgetItem(Node);
+        hijo->setText(0, corv::basListados::TextoControl(fila.value("Nombre")));
+        hijo->setIcon(0, imagenPotrero_);
+        hijo->setData(0, kRolClave, ClaveInstalacion(fila.value("IDPotrero").toLongLong()));
+        hijo->setFlags(hijo->flags() | Qt::ItemIsEditable);
+    }
+}
+
+void frmPotreros::tvwGalpones_Expand(QTreeWidgetItem* Node) {
+    if (Node) Node->setExpanded(true);
+}
+
+void frmPotreros::tvwGalpones_Collapse(QTreeWidgetItem* Node) {
+    if (Node) Node->setExpanded(false);
+}
+
+// ---- The animal lists ----------------------------------------------------------------
+
+QListWidgetItem* frmPotreros::agregarAnimal(const QString& clave, const QString& texto) {
+    auto* item = new QListWidgetItem(imagenAnimal_, texto, lvwAnimales);
+    item->setData(kRolClave, clave);
+    return item;
+}
+
+void frmPotreros::vaciarAnimales() {
+    m_itmActual = nullptr;
+    if (frmPopup* popup = frmPopup::cargado(); popup && popup->itmX && popup->itmX->listWidget() == lvwAnimales)
+        popup->itmX = nullptr;
+    lvwAnimales->clear();
+}
+
+void frmPotreros::quitarAnimal(QListWidgetItem* item) {
+    if (!item) return;
+    if (m_itmActual == item) m_itmActual = nullptr;
+    if (frmPopup* popup = frmPopup::cargado(); popup && popup->itmX == item) popup->itmX = nullptr;
+    delete lvwAnimales->takeItem(lvwAnimales->row(item));
+}
+
+void frmPotreros::CargarAnimales(qint32 Potrero) {
+    Procedimiento p(QStringLiteral("CargarAnimales"), kObjeto);
+    lblTotalAnimales->setText(QStringLiteral("0"));
+    if (corv::g_iTipoIdentificacion == 2) {
+        CargarLvwAnimales(false, Potrero);
+        return;
+    }
+
+    // Numbers only: the animals still in this very installation, whatever the date.
+    p.paso = 1;
+    std::vector<corv::db::Row> filas;
+    if (!p.ejecutar([&] {
+            filas = BaseFinca()
+                        .query(QStringLiteral("SELECT IDAnimal, FechaEntrada FROM cns_Pastoreo "
+                                              "WHERE IDPotrero = ? AND FechaSalida IS NULL ORDER BY IDAnimal"),
+                               {Potrero})
+                        .all();
+        }))
+        return;
+
+    p.paso = 2;
+    vaciarAnimales();
+    qint32 total = 0;
+    for (const corv::db::Row& fila : filas) {
+        const qint64 id = fila.value("IDAnimal").toLongLong();
+        const QDate entrada = corv::conv::fromIso(fila.value("FechaEntrada").toString()).value_or(QDate());
+        agregarAnimal(ClaveAnimal(id, entrada), QString::number(id));
+        ++total;
+    }
+
+    p.paso = 3;
+    Label3->setText(QStringLiteral("Total animales en "));
+    QListWidgetItem* sel = lvwPotreros->currentItem();
+    Label1->setText(sel ? sel->text() + QStringLiteral(": ") + QString::number(total) : QString());
+    lblTotalAnimales->setText(QString());
+}
+
+void frmPotreros::CargarLvwAnimales(bool bIncluidos, qint32 Potrero) {
+    Procedimiento p(QStringLiteral("CargarLvwAnimales"), kObjeto);
+    corv::db::Database* bd = nullptr;
+    p.paso = 1;
+    if (!p.ejecutar([&] { bd = &BaseFinca(); })) return;
+
+    // PastoreoVisual holds exactly the animals of this load; one transaction keeps the
+    // table whole and the load fast.
+    std::optional<corv::db::Transaction> t;
+    if (!p.ejecutar([&] {
+            t.emplace(*bd);
+            bd->exec(QStringLiteral("DELETE FROM PastoreoVisual"));
+        }))
+        return;
+
+    // The animals of the node's subtree whose stay covered the working date.
+    p.paso = 2;
+    const QString sql = QStringLiteral(
+                            "SELECT DISTINCT p.* FROM cns_PastoreoGalpon p %1"
+                            "WHERE (p.IDJaula = :n OR p.IDCorral = :n OR p.IDGalpon = :n OR p.IDGranja = :n) "
+                            "AND ((p.FechaSalida IS NULL AND p.FechaEntrada <= :d) "
+                            "OR (p.FechaEntrada <= :d AND p.FechaSalida > :d)) "
+                            "ORDER BY p.Nombre")
+                            .arg(bIncluidos ? QStringLiteral("INNER JOIN Incluidos i ON i.IDAnimal = p.IDAnimal ")
+                                            : QString());
+    std::vector<corv::db::Row> filas;
+    if (!p.ejecutar([&] {
+            filas = bd->query(sql, corv::db::Params::named({{QStringLiteral(":n"), Potrero},
+                                                            {QStringLiteral(":d"), dtFecha->date()}}))
+                        .all();
+        }))
+        return;
+
+    p.paso = 3;
+    lblTotalAnimales->setText(QStringLiteral("0"));
+    vaciarAnimales();
+    qint32 total = 0;
+    for (const corv::db::Row& fila : filas) {
+        const qint64 id = fila.value("IDAnimal").toLongLong();
+        const QDate entrada = corv::conv::fromIso(fila.value("FechaEntrada").toString()).value_or(QDate());
+        agregarAnimal(ClaveAnimal(id, entrada), corv::basListados::TextoControl(fila.value("Nombre")));
+        ++total;
+        lblTotalAnimales->setText(QString::number(total));
+        if (!p.ejecutar([&] { bd->exec(QStringLiteral("INSERT INTO PastoreoVisual VALUES (?)"), {id}); })) {
+            if (t) p.ejecutar([&] { t->commit(); });
+            return;
+        }
+    }
+    if (t) p.ejecutar([&] { t->commit(); });
+
+    p.paso = 4;
+    Label3->setText(QStringLiteral("Total animales en "));
+    QTreeWidgetItem* nodo = tvwGalpones->currentItem();
+    Label1->setText(nodo ? nodo->text(0) + QStringLiteral(": ") + QString::number(total) : QString());
+    lblTotalAnimales->setText(QString());
+}
+
+void frmPotreros::MostrarUltimaSincronizacion() {
+    Procedimiento p(QStringLiteral("MostrarUltimaSincronizacion"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        lblUltimaSincronizacion->setText(QStringLiteral("Fecha sincronización ecosistema: ") +
+                                         corv::basFunciones::FechasUltimaSincronizacion() + QStringLiteral(" Vrs.: ") +
+                                         corv::basFunciones::UltimaVersionEcosistema());
+    });
+}
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void frmPotreros::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmPotreros::Form_Resize() {
+    Procedimiento p(QStringLiteral("Form_Resize"), kObjeto);
+    using namespace corv::ventana;
+    if (QWidget* marco = exterior(this); marco->isMinimized()) return;
+    p.paso = 1;
+    p.ejecutar([&] {
+        const double ancho = ScaleWidth(this) - Left(lvwAnimales);
+        if (ancho <= 0) return;
+        setWidth(lvwAnimales, ancho);
+        setWidth(fraAnimales, Width(lvwAnimales) + kMargenFranja);
+        corv::basFunciones::fnRedimensionarControl(lblUltimaSincronizacion, -1, -1, -1, 120, fraAnimales);
+        const double alto = ScaleHeight(this);
+        if (alto > kArriba) {
+            for (QWidget* w : {static_cast<QWidget*>(lvwAnimales), static_cast<QWidget*>(tvwGalpones),
+                               static_cast<QWidget*>(lvwPotreros)})
+                setHeight(w, alto - kArriba);
+        }
+    });
+}
+
+// ---- Opening the animal card -----------------------------------------------------------
+
+void frmPotreros::abrirFicha(QListWidgetItem* item) {
+    const qint32 id = AnimalDeClave(Clave(item));
+    corv::basFunciones::CargarFichaAnimal(QString::number(id), this);
+}
+
+void frmPotreros::lvwAnimales_DblClick() {
+    if (!m_itmActual) return;
+    QListWidgetItem* item = m_itmActual;
+    m_itmActual = nullptr;
+    abrirFicha(item);
+    unsetCursor();
+}
+
+void frmPotreros::lvwAnimales_KeyPress(int KeyAscii) {
+    if (KeyAscii != 13) return;
+    QListWidgetItem* item = lvwAnimales->currentItem();
+    if (!item || !item->isSelected()) return;
+    abrirFicha(item);
+    unsetCursor();
+}
+
+// ---- Closing the farm -------------------------------------------------------------------
+
+void frmPotreros::closeEvent(QCloseEvent* event) {
+    bool cancelar = false;
+    Form_Unload(cancelar);
+    if (cancelar)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmPotreros::Form_Unload(bool& Cancel) {
+    namespace ui = corv::ui;
+    Procedimiento p(QStringLiteral("Form_Unload"), kObjeto);
+    const int r = ui::msgBox(QStringLiteral("Está seguro de que desea cerrar la finca actual ?\n\n"
+                                            "Sugerencia:  Para ocultar la ventana y continuar en la finca, "
+                                            "elija \"Minimizar\""),
+                             ui::vbQuestion + ui::vbOKCancel, QStringLiteral("Cerrar Finca Actual"));
+    QApplication::processEvents();
+    if (r != ui::vbOK) {
+        Cancel = true;
+        return;
+    }
+
+    // With the farm file already closed there is no group left to empty.
+    p.paso = 1;
+    if (corv::fincaAbierta()) VaciarGrupoTemporal();
+
+    p.paso = 2;
+    if (corv::g_dbFinca) {
+        p.ejecutar([] { corv::g_dbFinca->close(); });
+        corv::g_dbFinca.reset();
+    }
+
+    p.paso = 3;
+    p.ejecutar([] { corv::basFunciones::fnCerrarTodosFormularios(); });
+    p.paso = 4;
+    p.ejecutar([] { EstadoMenus(QStringLiteral("Inicial")); });
+    if (auto* principal = qobject_cast<frmPrincipal*>(corv::g_frmPrincipal)) principal->bAutenticadoEconomia = false;
+}

@@ -1,0 +1,183 @@
+#include "app/frmPrincipal_archivo.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "app/comun/Globales.h"
+#include "app/comun/basDatos_ventanas.h"
+#include "app/comun/basFunciones_archivos.h"
+#include "app/comun/basFunciones_formularios.h"
+#include "platform/core/error.h"
+#include "platform/core/paths.h"
+
+namespace corv::archivo {
+namespace {
+
+constexpr int kErrorRutaArchivo = 75;  // path or file access error
+
+QByteArray resumen(const QString& ruta, qint64* tamano) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(kErrorRutaArchivo, QStringLiteral("No se puede leer el archivo %1").arg(QDir::toNativeSeparators(ruta)));
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        throw Error(nerr::DiskError, QStringLiteral("Error leyendo el archivo %1").arg(QDir::toNativeSeparators(ruta)));
+    if (tamano) *tamano = f.size();
+    return h.result();
+}
+
+}  // namespace
+
+PunteroOcupado::PunteroOcupado() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    procesarMensajes();
+}
+
+PunteroOcupado::~PunteroOcupado() { restaurar(); }
+
+void PunteroOcupado::restaurar() {
+    if (!activo_) return;
+    activo_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void procesarMensajes() { QCoreApplication::processEvents(); }
+
+QString carpetaDialogos() { return basFunciones::NivelAnterior(paths::programDir()); }
+
+void copiarVerificado(const QString& origen, const QString& destino, bool conservarFecha) {
+    const QFileInfo fo(origen);
+    if (!fo.exists() || !fo.isFile())
+        throw Error(nerr::FileNotFound, QStringLiteral("No se encontró el archivo %1").arg(QDir::toNativeSeparators(origen)));
+    const QFileInfo fd(destino);
+    if (fd.fileName().isEmpty() || !fd.absoluteDir().exists())
+        throw Error(kErrorRutaArchivo, QStringLiteral("La carpeta de destino no existe: %1").arg(QDir::toNativeSeparators(fd.absolutePath())));
+
+    // The copy is written whole beside the target and moved over it only once checked,
+    // so a failure leaves the target (often the farm file itself) untouched.
+    QFile in(origen);
+    if (!in.open(QIODevice::ReadOnly))
+        throw Error(kErrorRutaArchivo, QStringLiteral("No se puede leer el archivo %1").arg(QDir::toNativeSeparators(origen)));
+    QSaveFile out(fd.absoluteFilePath());
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        throw Error(kErrorRutaArchivo, QStringLiteral("No se puede escribir en %1: %2")
+                                           .arg(QDir::toNativeSeparators(destino), out.errorString()));
+    QCryptographicHash hOrigen(QCryptographicHash::Sha256);
+    qint64 total = 0;
+    QByteArray bloque;
+    while (!(bloque = in.read(1 << 20)).isEmpty()) {
+        hOrigen.addData(bloque);
+        total += bloque.size();
+        if (out.write(bloque) != bloque.size()) {
+            out.cancelWriting();
+            throw Error(nerr::DiskError, QStringLiteral("No se pudo escribir la copia %1: %2")
+                                             .arg(QDir::toNativeSeparators(destino), out.errorString()));
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        throw Error(nerr::DiskError, QStringLiteral("Error leyendo el archivo %1").arg(QDir::toNativeSeparators(origen)));
+    }
+    if (total != in.size()) {
+        out.cancelWriting();
+        throw Error(nerr::DiskError, QStringLiteral("El archivo %1 cambió mientras se copiaba").arg(QDir::toNativeSeparators(origen)));
+    }
+    if (!out.commit())
+        throw Error(nerr::DiskError, QStringLiteral("No se pudo escribir la copia %1: %2")
+                                         .arg(QDir::toNativeSeparators(destino), out.errorString()));
+
+    // Read the copy back from the disk: what the user keeps must equal the farm file.
+    qint64 tamanoCopia = -1;
+    if (resumen(fd.absoluteFilePath(), &tamanoCopia) != hOrigen.result() || tamanoCopia != total)
+        throw Error(nerr::DiskError, QStringLiteral("La copia %1 no coincide con el original").arg(QDir::toNativeSeparators(destino)));
+
+    QFile copia(fd.absoluteFilePath());
+    copia.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (conservarFecha && copia.open(QIODevice::ReadWrite)) {
+        copia.setFileTime(fo.lastModified(), QFileDevice::FileModificationTime);
+        copia.close();
+    }
+}
+
+bool mismoArchivo(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
+    if (!fa.exists() || !fb.exists()) return false;
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+bool descargarVentanas() {
+    // The farm window asks whether to close the farm: ask before anything else goes.
+    if (QWidget* potreros = basFunciones::formularioCargado(QStringLiteral("frmPotreros")))
+        if (!basFunciones::descargarFormulario(potreros)) return false;
+    QList<QPointer<QWidget>> pendientes;
+    for (QWidget* w : basFunciones::formulariosCargados())
+        if (w != g_frmPrincipal) pendientes.append(w);
+    for (const auto& w : pendientes)
+        if (w && !basFunciones::descargarFormulario(w)) return false;
+    borrarVentanasCerradas();
+    return true;
+}
+
+void borrarVentanasCerradas() {
+    // A closed window is deleted by the event loop; until then it could be found and shown
+    // again by the next farm's opening, which runs before the loop turns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    procesarMensajes();
+}
+
+QWidget* mostrarUnaVez(QWidget* formulario) {
+    QWidget* abierto = nullptr;
+    for (QWidget* w : basFunciones::formulariosCargados())
+        if (w != formulario && ventana::Nombre(w) == formulario->objectName()) abierto = w;
+    if (abierto) {
+        delete formulario;
+        QWidget* exterior = ventana::exterior(abierto);
+        exterior->show();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
+            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        } else {
+            exterior->raise();
+            exterior->activateWindow();
+        }
+        return exterior;
+    }
+    return basFunciones::mostrarFormulario(formulario);
+}
+
+std::shared_ptr<db::Database> abrirArchivoFinca(const QString& ruta) {
+    db::OpenOptions sinProteger;
+    sinProteger.protectPlainFile = false;
+    auto base = db::Database::open(ruta, sinProteger);
+    if (!base->tableExists(QStringLiteral("ParametrosVarios"))) {
+        base->close();
+        throw Error(nerr::NotValidPassword, QStringLiteral("El archivo no es una finca de Corvalenta."));
+    }
+    if (!base->encrypted()) {
+        base->close();
+        base = db::Database::open(ruta);
+    }
+    return base;
+}
+
+void liberarFinca() {
+    if (g_dbFinca) {
+        try {
+            if (g_dbFinca->isOpen()) g_dbFinca->close();
+        } catch (...) {
+            // Closing an already broken connection: nothing left to release.
+        }
+        g_dbFinca.reset();
+    }
+}
+
+}  // namespace corv::archivo

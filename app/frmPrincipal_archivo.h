@@ -1,0 +1,65 @@
+#pragma once
+// What the main window's farm-file commands (open, create, copies, maintenance) share:
+// the busy pointer, the file filter, safe file copies and the closing of child windows.
+#include <QString>
+#include <memory>
+
+#include "platform/db/database.h"
+
+class QWidget;
+
+namespace corv::archivo {
+
+inline const QString kFiltroFincas = QStringLiteral("Archivos de finca Corvalenta|*.fin");
+
+// The hourglass on the whole program while a command works; restored when the scope
+// ends, or earlier by restaurar(). Pending window messages run once it is shown.
+class PunteroOcupado {
+public:
+    PunteroOcupado();
+    ~PunteroOcupado();
+    PunteroOcupado(const PunteroOcupado&) = delete;
+    PunteroOcupado& operator=(const PunteroOcupado&) = delete;
+    void restaurar();
+
+private:
+    bool activo_ = true;
+};
+
+// Lets pending window messages run.
+void procesarMensajes();
+
+// Initial folder of the farm-file dialogs: the folder that holds the program folder.
+QString carpetaDialogos();
+
+// Copies a file through a temporary file beside the target and replaces the target only
+// after the copy matches the source (size and SHA-256). With conservarFecha the copy keeps
+// the source's modification time. Throws corv::Error (53 missing source, 75 path or
+// access, 3043 the copy differs) and leaves the target as it was on any failure.
+void copiarVerificado(const QString& origen, const QString& destino, bool conservarFecha = false);
+
+// True when both paths name the same file (the same absolute path, or the same file
+// reached through links).
+bool mismoArchivo(const QString& a, const QString& b);
+
+// Unloads every loaded window but the main window, the farm window first: its question
+// is asked before anything else closes. False when a window refused to close (the user
+// kept the farm); the command that asked then stops.
+bool descargarVentanas();
+
+// Deletes the windows closed so far, now rather than when the event loop next turns.
+void borrarVentanasCerradas();
+
+// Shows the form, not modal, in the main window; when one of that name is loaded, brings
+// it forward instead (and deletes the new one).
+QWidget* mostrarUnaVez(QWidget* formulario);
+
+// Opens a file as a farm file. A plain file gets the installation's password, but only
+// once it is known to be a farm file: any other database is refused untouched (3031,
+// as a wrong password is).
+std::shared_ptr<db::Database> abrirArchivoFinca(const QString& ruta);
+
+// Closes the shared farm connection (when set) and releases it.
+void liberarFinca();
+
+}  // namespace corv::archivo

@@ -1,0 +1,28 @@
+#pragma once
+// The animal card: one animal at a time, chosen in its selector cboIdentifica, whose
+// item data is the animal's IDAnimal (0 for "(Nuevo)"). Only what opening the card on a
+// chosen animal needs is here; the record tabs come with the card's own work.
+#include <QWidget>
+
+class QComboBox;
+
+class frmAnimal : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAnimal(QWidget* parent = nullptr);  // loads (Form_Load)
+
+    // The lists show names from now on (g_iTipoIdentificacion 2); the selector is filled;
+    // with g_bAbrirFichaEnAnimal set, the animal g_lIDAnimalActual is selected and the
+    // flag cleared (also when no entry matches).
+    void Form_Load();
+    // Refills the selector: "(Nuevo)" first, then every animal by name (by number when
+    // the identification shown is not the name); one no longer present as "[name  NP]".
+    void LeeIdentificaciones();
+
+    QComboBox* cboIdentifica() const { return cboIdentifica_; }
+    // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
+    qint32 IDAnimalSeleccionado() const;
+
+private:
+    QComboBox* cboIdentifica_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// State of the listing being prepared, shared by the period dialog, the launchers and
+// the writers, and the writers' helpers.
+#include <QString>
+#include <QVariant>
+
+namespace corv {
+
+inline qint16 iNumeroListado = 0;          // the listing being prepared
+inline bool bListadoCancelado = false;     // the period dialog was cancelled
+inline bool bListadoExcel = false;         // accepted with "Excel" ticked
+inline QString sArchivoExcelListado;       // workbook that receives a custom listing
+inline bool bVerFiltro = false;            // accepted with "&Ver Filtro" ticked
+inline QString sTituloFiltro;              // name of the filter heading the page
+inline bool bIdentificacionAlterna = false;
+inline bool bModoAnova = false;
+
+namespace basListados {
+
+// Display text of a value: "" for null or empty, text unchanged, a date as
+// "d-mmm-yyyy", a number in its plain form.
+QString TextoControl(const QVariant& valor);
+
+// Writes the custom listing built in Personalizado into a new workbook at
+// sArchivoExcelListado (sheet "Hoja1"), with the grouping levels and order of the loaded
+// custom-listing wizard, and closes the wizard.
+void ExcelPersonalizado();
+
+}  // namespace basListados
+}  // namespace corv

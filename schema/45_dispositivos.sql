@@ -1,0 +1,49 @@
+-- What the collar service reports (GPS positions and heat detections) and the collar
+-- device each animal wears. Rows arrive through the web synchronisation.
+
+-- One GPS position of one animal. Procesado: the grazing step has used it (-1) or not (0).
+CREATE TABLE RumitagGps (
+    IDRumitagGps INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    FechaHora DATETIME,
+    Latitud DOUBLE,
+    Longitud DOUBLE,
+    Bateria DOUBLE,                         -- battery level the collar reported
+    Procesado BOOLEAN DEFAULT 0,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidRumitagGps TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_RumitagGps_IDAnimal ON RumitagGps (IDAnimal);
+
+-- One heat detection: the female, the bull whose transmitter took part, and the levels
+-- the devices reported (kept as text, as the service sends them).
+CREATE TABLE RumitagCelos (
+    IDRumitagCelos INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDHembra INTEGER,
+    IDToro INTEGER,
+    FechaHora DATETIME,
+    TransmisorImei VARCHAR(50),
+    TransmisorBateria VARCHAR(50),
+    TransmisorSenal VARCHAR(50),
+    LectorImei VARCHAR(50),
+    LectorBateria VARCHAR(50),
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidRumitagCelos TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_RumitagCelos_IDToro ON RumitagCelos (IDToro);
+
+-- The device an animal wears: type 1 the heat-detection transmitter of a bull, 3 and 5
+-- GPS collars. An animal may wear several; there is no unique index.
+CREATE TABLE RumitagImei (
+    IDRumitagImei INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Imei VARCHAR(50),
+    TipoDispositivo INTEGER,
+    NombreAnimalRumitag VARCHAR(50),
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidRumitagImei TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_RumitagImei_IDAnimal ON RumitagImei (IDAnimal);
