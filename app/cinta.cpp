@@ -5,6 +5,8 @@
 
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
+#include "app/frmOpciones.h"
+#include "app/frmParametros.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/paths.h"
 #include "platform/ribbon/ribbon.h"
@@ -55,7 +57,7 @@ struct Grupo {
     const char* texto;
 };
 const Grupo kGruposHerramientas[] = {
-    {180, "Excel"}, {181, "Access"}, {183, "Web"}, {184, "Escritorio"},
+    {180, "Excel"}, {181, "Access"}, {183, "Web"}, {184, "Escritorio"}, {185, "Configuración"},
 };
 const Entrada kHerramientas[] = {
     {1414, "Exportar", ControlType::Button, 180},
@@ -63,6 +65,8 @@ const Entrada kHerramientas[] = {
     {1434, "Sincronizar", ControlType::Button, 183},
     {1445, "Pantalla Inicial", ControlType::Button, 184},
     {1448, "Anotaciones", ControlType::Button, 184},
+    {1449, "Parámetros", ControlType::Button, 185},
+    {1450, "Ajustar Listado", ControlType::Button, 185},
 };
 
 // Ids that show an image ("iconos/<id>.png"); the system button's is 1200.
@@ -88,6 +92,8 @@ QMap<int, Accion>& tabla() {
         {1434, [](frmPrincipal& f) { f.SincronizacionSistemaCentralizado(); }},
         {1445, [](frmPrincipal&) { mnuHePantallaInicial_Click(); }},
         {1448, [](frmPrincipal& f) { f.mnuArAnotaciones_Click(); }},
+        {1449, [](frmPrincipal&) { frmParametros::Mostrar(); }},
+        {1450, [](frmPrincipal&) { frmOpciones::mnuHeOpciones_Click(); }},
     };
     return t;
 }

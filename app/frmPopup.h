@@ -50,6 +50,95 @@ public:
     QAction* mnuFiltroPotrero;
     QAction* mnuPoPropiedades;
 
+    // Animal, listing, farm, group and paddock menus
+    QMenu* mnuTransferencia;  // popped by the transfer window
+    QAction* mnuDeshacerTrans;
+    QMenu* mnuLiPers;  // popped by the custom-listing wizard
+    QAction* mnuLiElimina;
+    QAction* mnuLiPropiedades;
+    QMenu* mnuGranja;
+    QAction* mnuGrPropiedades;
+    QMenu* mnuPArto;
+    QAction* mnuPaEditar;
+    QMenu* mnuGrupos;  // its three submenus are popped by the groups window
+    QMenu* mnuGruposGrupo;
+    QAction* mnuNuevoGrupo;
+    QAction* mnuVaciarGrupo;
+    QAction* mnuEliminarGrupo;
+    QMenu* mnuGruposAnimal;
+    QAction* mnuGruposFichaAnimal;
+    QMenu* mnuGrupoAnimalGrupo;
+    QAction* mnuGruposAnimalFichaAnimal;
+    QAction* mnuAnimalSacarGrupo;
+    QAction* mnuAnimaBorrarGrupo;
+
+    // Roles without the right to transfer animals, and without the right to change paddocks.
+    static bool RolSinTransferencia(int rol);
+    static bool RolSinPotreros(int rol);
+
+    void mnuAnNuevo_Click();
+    void mnuBuscarAnimal_Click();
+    void mnuAnSalidas_Click();
+    void mnuAnEnviarGrupo_Click();
+    void mnuAnSalud_Click();
+    void mnuAnServicios_Click();
+    void mnuAnListado_Click();
+    void mnuTransferir_Click();
+    void mnuDeshacerTrans_Click();
+    void mnuLiElimina_Click();
+    void mnuLiPropiedades_Click();
+    void mnuGrPropiedades_Click();
+    void mnuNuevoGrupo_Click();
+    void mnuVaciarGrupo_Click();
+    void mnuEliminarGrupo_Click();
+    void mnuGruposFichaAnimal_Click();
+    void mnuGruposAnimalFichaAnimal_Click();
+    void mnuAnimalSacarGrupo_Click();
+    void mnuAnimaBorrarGrupo_Click();
+    void mnuPoNuevo_Click();
+    // Every present animal gets a current traceability row naming this farm (not those
+    // whose entry motive is 2 or 3), and every current row is rewritten with the farm's
+    // present name, file and places. False when the user chose to abort.
+    static bool ActualizarTrazabilidadTransferencia();
+    // End of animal, listing, farm, group and paddock menus
+
+    // Economy and annotation menus
+    // The economy tree of the parameters window; each menu has one entry. mnuEconomia
+    // holds the five.
+    QMenu* mnuEconomia = nullptr;
+    QMenu* mnuNuevActiv = nullptr;
+    QAction* mnuNewActiv = nullptr;
+    QMenu* mnuDelete = nullptr;
+    QAction* mnuEconoDelete = nullptr;
+    QMenu* mnuAdd = nullptr;
+    QAction* mnuEconoAdd = nullptr;
+    QMenu* mnuEconActivate = nullptr;
+    QAction* mnuEnableActivity = nullptr;
+    QMenu* mnuEconDeactivate = nullptr;
+    QAction* mnuDisableActivity = nullptr;
+    // The topic tree of the notes window.
+    QMenu* mnuTemaAdd = nullptr;
+    QAction* mnuTemaAdicionar = nullptr;
+    QMenu* mnuTemaOperaciones = nullptr;
+    QAction* mnuTemaEliminar = nullptr;
+    QAction* mnuAnotacionAdicionar = nullptr;
+    QMenu* mnuAnotDel = nullptr;
+    QAction* mnuAnotacionEliminar = nullptr;
+
+    // Builds the menus above (the constructor calls it once).
+    void crearMenusEconomiaYAnotaciones();
+
+    void mnuNewActiv_Click();
+    void mnuEnableActivity_Click();
+    void mnuDisableActivity_Click();
+    void mnuEconoAdd_Click();
+    void mnuEconoDelete_Click();
+    void mnuTemaAdicionar_Click();
+    void mnuTemaEliminar_Click();
+    void mnuAnotacionAdicionar_Click();
+    void mnuAnotacionEliminar_Click();
+    // End of economy and annotation menus
+
     // Shows a menu at a screen position without waiting for the choice.
     void PopupMenu(QMenu* menu, const QPoint& posicionGlobal);
 

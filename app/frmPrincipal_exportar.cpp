@@ -100,11 +100,6 @@ void frmPrincipal::mnuCargaElectronica_Click() {
 
 void frmPrincipal::ExportarAltamar() {
     corv::Procedimiento p(QStringLiteral("ExportarAltamar"), kObjeto);
-    // Said before anything is asked: the topic tables cannot be exported yet.
-    if (!corv::basInformeAccess::ExportacionDisponible()) {
-        corv::basInformeAccess::GenerarInformeAccess(QString());
-        return;
-    }
     CursorOcupado cursor(this);
     corv::bListadoCancelado = false;
     corv::iNumeroListado = 75;
@@ -122,9 +117,19 @@ void frmPrincipal::ExportarAltamar() {
     if (!aceptado || corv::bListadoCancelado) return;
 
     p.paso = 2;
+    // The target is a plain SQLite database made from the export template.
     const QString ruta = pedirDestino(QStringLiteral("Nombre de la base de datos destino"),
-                                      QStringLiteral("Archivos de access 2007|*.accdb"), QStringLiteral("accdb"));
+                                      QStringLiteral("Bases de datos de exportación SQLite|*.db"), QStringLiteral("db"));
     if (ruta.isEmpty()) return;
+    // The template is copied over the chosen file: never over the open farm.
+    if (corv::fincaAbierta() && QFileInfo::exists(ruta) &&
+        QFileInfo(ruta).canonicalFilePath() == QFileInfo(corv::g_dbFinca->path()).canonicalFilePath()) {
+        unsetCursor();
+        corv::ui::msgBox(QStringLiteral("La base de datos destino no puede ser el archivo de la finca abierta. "
+                                        "Indique otro nombre."),
+                         corv::ui::vbExclamation);
+        return;
+    }
 
     p.paso = 3;
     bool copiado = false;
@@ -137,8 +142,19 @@ void frmPrincipal::ExportarAltamar() {
 
     p.paso = 4;
     bool exportado = false;
-    p.ejecutar([&] { exportado = corv::basInformeAccess::GenerarInformeAccess(ruta); });
+    QStringList fallidos;
+    p.ejecutar([&] { exportado = corv::basInformeAccess::GenerarInformeAccess(ruta, &fallidos); });
     unsetCursor();
-    // Success is told only when the export ran.
-    if (exportado) corv::ui::msgBox(QStringLiteral("Base de datos generada correctamente."), corv::ui::vbOKOnly);
+    // Success is told only when every topic went in whole.
+    if (exportado)
+        corv::ui::msgBox(QStringLiteral("Base de datos generada correctamente."), corv::ui::vbOKOnly);
+    else if (!fallidos.isEmpty())
+        corv::ui::msgBox(QStringLiteral("La base de datos se generó, pero estos temas no se exportaron completos: "
+                                        "%1. Revise el registro de errores.")
+                             .arg(fallidos.join(QStringLiteral(", "))),
+                         corv::ui::vbExclamation);
+    else
+        corv::ui::msgBox(QStringLiteral("No se pudo generar la base de datos de exportación. "
+                                        "Revise el registro de errores."),
+                         corv::ui::vbExclamation);
 }

@@ -15,3 +15,5 @@ void frmTransferencia::VaciarDiccionarios() {
         m_dicGrupos = Registro();
     });
 }
+
+void frmTransferencia::DeshacerTransferencia() {}

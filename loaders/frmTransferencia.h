@@ -4,6 +4,7 @@
 // dictionaries, by destination paddock and by destination group.
 #include <QList>
 #include <QMap>
+#include <QString>
 #include <QVariantList>
 #include <QWidget>
 
@@ -21,4 +22,11 @@ public:
 
     Registro m_dicPotreros;
     Registro m_dicGrupos;
+
+    // Full path of the destination farm file; set before the window is shown.
+    QString sArchivoBD;
+    // Undoes the transfer of the animals selected in the window's list. Until the
+    // transfer itself is in the program the window has transferred nothing, so there is
+    // nothing to undo.
+    void DeshacerTransferencia();
 };

@@ -18,6 +18,12 @@ CREATE TABLE Animales (
     Fechadesalida DATE,                          -- NULL while the animal is in the farm
     Motivosalida INTEGER,                        -- ListaMotivosSalida; NULL while present
     CertificadoADN VARCHAR(50),                  -- the row's own; lists show Identificacion's
+    Motivodeingreso INTEGER,                     -- ListaMotivosEntrada; 2 and 3 get no traceability stay
+    IngresoSistema DATE,
+    NumeroMicrochip VARCHAR(50),
+    IDPadre INTEGER,  -- the sire's IDAnimal
+    IDMadre INTEGER,  -- the mother's IDAnimal
+    MadreReceptora INTEGER,  -- the recipient mother's IDAnimal
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimal TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -30,6 +36,7 @@ CREATE TABLE EntradaAnimales (
     IDEntradaAnimales INTEGER PRIMARY KEY AUTOINCREMENT,
     Fecha DATE,
     IDAnimal INTEGER,
+    IDMotivoEntrada INTEGER,  -- ListaMotivosEntrada
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -41,6 +48,7 @@ CREATE TABLE SalidaAnimales (
     IDSalidaAnimales INTEGER PRIMARY KEY AUTOINCREMENT,
     Fecha DATE,
     IDAnimal INTEGER,
+    IDMotivoSalida INTEGER,  -- ListaMotivosSalida
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimalSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -54,6 +62,7 @@ CREATE TABLE Partos (
     IDParto INTEGER,
     Fecha DATE,                                  -- NULL in the placeholder row
     IDCria INTEGER DEFAULT 0,                    -- the first calf; 0 when none
+    IDObservacion INTEGER,  -- ListaObsParto
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -66,6 +75,8 @@ CREATE TABLE ControlLechero (
     Fecha DATE,
     Litros DOUBLE,
     EsPrimero BOOLEAN DEFAULT 0,
+    DuracionOrdeno DOUBLE,
+    CantidadComida DOUBLE,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidControlLechero TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -79,6 +90,9 @@ CREATE TABLE Palpaciones (
     DiasGestacion INTEGER,
     EstimarPorPalpacion BOOLEAN DEFAULT 0,
     IDHallazgoUtero INTEGER DEFAULT 0,           -- ListaHallazgos; 0 when none
+    IDHallazgoOvarico INTEGER DEFAULT 0,
+    IDHallazgoCervix INTEGER DEFAULT 0,
+    IDHallazgoSecrecion INTEGER DEFAULT 0,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -92,6 +106,7 @@ CREATE TABLE Curativa (
     IDTratamiento INTEGER DEFAULT 0,             -- ListaPreventiva; 0 in the automatic rows
     Fecha DATE,
     Tratamiento TEXT,
+    Valor DOUBLE,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidCurativa TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -102,6 +117,7 @@ CREATE INDEX IX_Curativa_IDAnimal ON Curativa (IDAnimal, Fecha);
 CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
+    IDMadreGenetica INTEGER,  -- the donor's IDAnimal
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}

@@ -14,8 +14,10 @@ int RevisionPrograma();
 void RegistrarNumeroVersion();
 
 // Copies a table of the template pFinca.bkp (its columns, indexes and rows) into the open
-// farm file, in one transaction. A name that begins with "~" is skipped; a table the
-// template lacks is passed over. Other failures go to the error controller.
+// farm file when the farm file lacks it or holds it empty; a farm table with rows is never
+// replaced. A name that begins with "~" is skipped; a table the template lacks is passed
+// over. Other failures go to the error controller. Defined with the upgrade's table work
+// (app/actualizador/nivelacion.cpp).
 void fnCopiarTablas(const QString& tabla);
 
 }  // namespace corv::basActualizador

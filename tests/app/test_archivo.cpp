@@ -751,9 +751,9 @@ TEST_F(ArchivoFinca, DuplicateCalvingsKeepOneRowAndLogEachRemoval) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Partos WHERE IDAnimal = 10")).toInt(), 1);
 }
 
-TEST_F(ArchivoFinca, TheUpgradeCommandComparesBuildsAndConvertsNothingYet) {
-    // Same build as the template: current. Another build: not convertible here. A plain
-    // file gets the password all the same; a file that is no farm is refused untouched.
+TEST_F(ArchivoFinca, TheUpgradeCommandUpgradesFarmFilesAndRefusesOthers) {
+    // Current and older builds alike are upgraded in full and stamped with this build; a
+    // plain file gets the password; a file that is no farm is refused untouched.
     const QString actual = ruta(QStringLiteral("Actual.fin"));
     copiarPlantilla(actual);
     const QString vieja = ruta(QStringLiteral("Vieja.fin"));
@@ -768,11 +768,10 @@ TEST_F(ArchivoFinca, TheUpgradeCommandComparesBuildsAndConvertsNothingYet) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("texto");
     }
-    const QByteArray antesVieja = resumen(vieja);
 
     const std::tuple<QString, const char*> casos[] = {
-        {actual, "La finca ya está en la versión actual"},
-        {vieja, "La conversión de fincas a la versión actual no está disponible"},
+        {actual, "La comparación ha terminado con éxito"},
+        {vieja, "La comparación ha terminado con éxito"},
         {ajena, "No se pudo abrir la finca"},
     };
     for (const auto& [r, mensaje] : casos) {
@@ -784,7 +783,12 @@ TEST_F(ArchivoFinca, TheUpgradeCommandComparesBuildsAndConvertsNothingYet) {
         EXPECT_FALSE(fincaAbierta());
     }
     EXPECT_FALSE(esPlano(actual));
-    EXPECT_EQ(resumen(vieja), antesVieja) << "an encrypted file was not rewritten";
+    for (const QString& r : {actual, vieja}) {
+        auto base = db::Database::open(r);
+        EXPECT_EQ(base->scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'ConstruccionBase'"))
+                      .toString(),
+                  QString::number(basActualizador::RevisionPrograma()));
+    }
     EXPECT_EQ(resumen(ajena), QCryptographicHash::hash("texto", QCryptographicHash::Sha256));
 
     // Cancelling the file box ends quietly.
@@ -810,9 +814,6 @@ TEST_F(ArchivoFinca, ReportNotesAndCloseWindows) {
     EXPECT_EQ(reporte->lblNomFinca->text(), QStringLiteral("Finca: ") + QDir::toNativeSeparators(g_sRutaFinca));
     EXPECT_EQ(reporte->grdActualizador.rowCount(), 0);
 
-    g_dbFinca->exec(QStringLiteral("CREATE TABLE ReporteActualizador (IDReporteActualizador INTEGER PRIMARY KEY, "
-                                   "NombreTabla TEXT, TipoElemento TEXT, NombreElemento TEXT, Accion TEXT, "
-                                   "NumeroRegistros INTEGER)"));
     g_dbFinca->exec(QStringLiteral("INSERT INTO ReporteActualizador (NombreTabla, TipoElemento, NombreElemento, Accion, "
                                    "NumeroRegistros) VALUES ('Lluvias', 'Tabla', 'Lluvias', 'Agregada', 4)"));
     frmReporteActualizador otro;

@@ -180,17 +180,79 @@ TEST_F(ExportarD, AMissingTemplateEndsTheCommandWithTheControllersMessage) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("libro.xlsx"))));
 }
 
-TEST_F(ExportarD, TheDatabaseExportSaysItIsNotAvailableAndAsksNothing) {
-    bool visto = false;
-    alAparecer<frmPeriodoProyeccion>([](frmPeriodoProyeccion* d) { d->cmdCancelar_Click(); }, &visto);
+// Accepts the period dialog of the database export with the given interval.
+void aceptarIntervalo(frmPeriodoProyeccion* d, const QDate& inicial, const QDate& final_, bool* opcionesOcultas) {
+    *opcionesOcultas = d->chkExcel->isHidden() && d->chkIdentAlterna->isHidden() && d->cmdIntervalo->isHidden();
+    d->Fecha1->setDate(inicial);
+    d->Fecha2->setDate(final_);
+    d->cmdAceptar_Click();
+}
+
+TEST_F(ExportarD, TheDatabaseExportFillsACopyOfTheTemplateForThePeriod) {
+    db().exec(QStringLiteral("INSERT INTO Animales (IDAnimal, Nombre) VALUES (1, 'Luna')"));
+    db().exec(QStringLiteral("INSERT INTO ControlLechero (IDAnimal, Fecha, Litros) VALUES "
+                             "(1, '2024-03-01', 10), (1, '2025-03-01', 11)"));
+    const QString destino = dir.filePath(QStringLiteral("exportada"));
+    {
+        QFile f(destino + QStringLiteral(".db"));  // an existing file is replaced
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    bool visto = false, ocultas = false;
+    alAparecer<frmPeriodoProyeccion>(
+        [&](frmPeriodoProyeccion* d) { aceptarIntervalo(d, QDate(2024, 1, 1), QDate(2024, 12, 31), &ocultas); },
+        &visto);
     ScopedPrompter sp;
-    sp->expectMsgBox(corv::ui::vbOK, QStringLiteral("todavía no está disponible"));
+    sp->expectSaveFile(destino);
+    sp->expectMsgBox(corv::ui::vbOK, QStringLiteral("Base de datos generada correctamente."));
     principal->ExportarAltamar();
-    QApplication::processEvents();
-    EXPECT_FALSE(visto);  // no period dialog
+
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(ocultas);
+    EXPECT_EQ(corv::iNumeroListado, 75);
+    EXPECT_EQ(sp->prompts().at(0).text, QStringLiteral("Nombre de la base de datos destino"));
+    corv::db::OpenOptions o;
+    o.key = corv::db::KeyMode::None;
+    auto t = corv::db::Database::open(destino + QStringLiteral(".db"), o);
+    EXPECT_FALSE(t->encrypted());
+    EXPECT_EQ(t->scalar(QStringLiteral("SELECT group_concat(Nombre || ':' || Fecha || ':' || Litros) FROM ControlLechero"))
+                  .toString(),
+              QStringLiteral("Luna:2024-03-01:10.0"));
+    EXPECT_EQ(principal->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ExportarD, AFailedTopicIsReportedInsteadOfSuccess) {
+    db().exec(QStringLiteral("DROP TABLE Pesajes"));  // an older farm file
+    bool visto = false, ocultas = false;
+    alAparecer<frmPeriodoProyeccion>(
+        [&](frmPeriodoProyeccion* d) { aceptarIntervalo(d, QDate(2024, 1, 1), QDate(2024, 12, 31), &ocultas); },
+        &visto);
+    ScopedPrompter sp;
+    sp->expectSaveFile(dir.filePath(QStringLiteral("exportada.db")));
+    sp->expectMsgBox(corv::ui::vbOK, QStringLiteral("no se exportaron completos: ProduccionCarne."));
+    principal->ExportarAltamar();
+    EXPECT_TRUE(visto);
     for (const auto& p : sp->prompts())
         EXPECT_FALSE(p.text.contains(QStringLiteral("generada correctamente"))) << p.text.toStdString();
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(ExportarD, TheOpenFarmFileIsNeverTheTarget) {
+    db().exec(QStringLiteral("INSERT INTO Animales (IDAnimal, Nombre) VALUES (1, 'Luna')"));
+    bool visto = false, ocultas = false;
+    alAparecer<frmPeriodoProyeccion>(
+        [&](frmPeriodoProyeccion* d) { aceptarIntervalo(d, QDate(2024, 1, 1), QDate(2024, 12, 31), &ocultas); },
+        &visto);
+    ScopedPrompter sp;
+    sp->expectSaveFile(farm.path());
+    sp->expectMsgBox(corv::ui::vbOK, QStringLiteral("no puede ser el archivo de la finca abierta"));
+    principal->ExportarAltamar();
+    EXPECT_TRUE(visto);
+    // Still the farm, with its password and its rows.
+    corv::g_dbFinca.reset();
+    corv::g_dbFinca = farm.reopen();
+    EXPECT_TRUE(db().encrypted());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Nombre FROM Animales WHERE IDAnimal = 1")).toString(),
+              QStringLiteral("Luna"));
 }
 
 }  // namespace

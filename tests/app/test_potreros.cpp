@@ -354,22 +354,18 @@ TEST_F(PotrerosTest, RemovingAnInstallation) {
     }
     EXPECT_EQ(activo(2), -1);
 
-    // Animals only in its child paddock do not keep it; its history stays.
-    db().exec("UPDATE Potreros SET Modificado = '2000-01-01 00:00:00' WHERE IDPotrero = 1234");
-    ventana->dtFecha->setDate(QDate(2021, 1, 1));
+    // Animals standing only in a child paddock keep it too: deactivating it would hide
+    // the child and its animals from the farm window.
     ventana->tvwGalpones->setCurrentItem(nodo("k1234"));
     {
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbYes, QStringLiteral("Lejano"));
+        sp->expectMsgBox(ui::vbOK, QStringLiteral("El potrero no se puede borrar por que"));
         popup->mnuPoBorrar_Click();
     }
-    EXPECT_EQ(activo(1234), 0);
+    EXPECT_EQ(activo(1234), -1);
     EXPECT_EQ(activo(5), -1);
-    EXPECT_GT(db().scalar("SELECT Modificado FROM Potreros WHERE IDPotrero = 1234").toString(),
-              QStringLiteral("2000-01-01 00:00:00"));
-    EXPECT_EQ(contar("SELECT count(*) FROM Pastoreo WHERE IDPotrero = 1234"), 1);
-    EXPECT_EQ(nodo("k1234"), nullptr);  // the window was loaded again
-    EXPECT_EQ(ventana->dtFecha->date(), QDate::currentDate());
+    EXPECT_NE(nodo("k1234"), nullptr);
 }
 
 TEST_F(PotrerosTest, ClosingAsksAndARefusalKeepsTheFarm) {
