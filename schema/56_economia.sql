@@ -47,7 +47,7 @@ CREATE INDEX IX_ListaRubros_Lugar ON ListaRubros (IDActividad, IDTipo, IDConcept
 
 -- Income and expense entries, each booked against an item.
 CREATE TABLE Economia (
-    IDEconomia INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDTransaccion INTEGER PRIMARY KEY AUTOINCREMENT,
     IDActividad INTEGER,
     IDRubro INTEGER,
     Fecha DATE,

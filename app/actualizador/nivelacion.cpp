@@ -208,7 +208,8 @@ bool insertarFilasPlantilla(Procedimiento& p, db::Database& db, db::Database& pl
         if (esta) continue;
 
         // The fields written: a catalogue's row whole, as the template has it; a levelled
-        // table's row without its ids, GUIDs and empty values, which the farm file gives.
+        // table's row without its empty values and, but for its key, its ids and GUIDs, which
+        // the farm file gives.
         QStringList nombres, textos;
         db::Params valores;
         for (int i = 0; i < fila.count(); ++i) {
@@ -216,8 +217,12 @@ bool insertarFilasPlantilla(Procedimiento& p, db::Database& db, db::Database& pl
             const QVariant& v = fila.value(i);
             if (!enFinca(campo)) continue;
             if (!catalogo) {
-                if (!v.isValid() || esGuid(campo)) continue;
+                const bool clave = campo.compare(campos, Qt::CaseInsensitive) == 0;
+                if (!v.isValid() || (esGuid(campo) && !clave)) continue;
+                // The key itself is written too: a row that took another number would not be
+                // found by it at the next upgrade and would come in again every time.
                 const bool tomar = categorias || campo.toUpper() == QLatin1String("IDENTIFICACION") ||
+                                   clave ||
                                    !campo.startsWith(QLatin1String("ID"), Qt::CaseInsensitive) ||
                                    (rubros && (campo == QLatin1String("IDTipo") || campo == QLatin1String("IDConcepto")));
                 if (!tomar) continue;

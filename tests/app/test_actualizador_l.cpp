@@ -336,12 +336,30 @@ TEST_F(TablasActualizador, LevellingAddsTheTemplateRowsItsKeyDoesNotFind) {
     EXPECT_EQ(contar("SELECT count(*) FROM CategoriasActividad WHERE IDCategoria = 8 AND IDActividad = 2"), 1);
     // A GUID key is found whatever its letter case.
     EXPECT_EQ(filas("RazasCrucesLM"), 2);
-    EXPECT_EQ(db().scalar("SELECT Nombre FROM RazasCrucesLM WHERE GuidRazasCrucesLM IS NULL").toString(), "Cruce");
+    EXPECT_EQ(db().scalar("SELECT GuidRazasCrucesLM FROM RazasCrucesLM WHERE Nombre = 'Cruce'").toString(), "{0C-D}");
     EXPECT_EQ(reportes("Registro", "Insertar"), 3);
     EXPECT_EQ(db().scalar("SELECT NombreElemento FROM ReporteActualizador WHERE NombreTabla = 'CategoriasActividad'")
                   .toString(),
               "8, 2, 'Terneros'");
     EXPECT_EQ(sp->prompts().size(), 0u);
+}
+
+TEST_F(TablasActualizador, ATemplateRowAddedByANumberKeyIsFoundAgainNextTime) {
+    ScopedPrompter sp;
+    plantillaPropia("CREATE TABLE Grupos (IDGrupo INTEGER PRIMARY KEY, IDPadre INTEGER, Nombre TEXT);"
+                    "INSERT INTO Grupos VALUES (5, 1, 'Temporal');");
+    db().exec("DROP TABLE IF EXISTS Grupos");
+    db().exec("CREATE TABLE Grupos (IDGrupo INTEGER PRIMARY KEY, IDPadre INTEGER, Nombre TEXT)");
+    db().exec("INSERT INTO Grupos VALUES (1, NULL, 'Mío')");
+    ASSERT_TRUE(BorrarReporteAnterior());
+    ASSERT_TRUE(CompararTablas()) << UltimoFalloComparacion().toStdString();
+    ASSERT_TRUE(CompararTablas());
+    EXPECT_EQ(filas("Grupos"), 2);
+    const auto r = db().firstRow("SELECT * FROM Grupos WHERE Nombre = 'Temporal'");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->value("IDGrupo").toInt(), 5);
+    EXPECT_TRUE(r->isNull("IDPadre"));  // other ids are the farm's to give
+    EXPECT_EQ(reportes("Registro", "Insertar", "Grupos"), 1);
 }
 
 TEST_F(TablasActualizador, ACatalogueKeepsItsOwnRowsAndGetsTheMissingOnes) {
