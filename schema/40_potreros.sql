@@ -70,3 +70,16 @@ LEFT JOIN Animales a ON a.IDAnimal = p.IDAnimal
 LEFT JOIN Potreros j ON j.IDPotrero = p.IDPotrero
 LEFT JOIN Potreros c ON c.IDPotrero = j.IDPotreroPadre
 LEFT JOIN Potreros g ON g.IDPotrero = c.IDPotreroPadre;
+
+-- Work table of the paddock menu's "Filtro Animales": the stays, on the chosen day, of
+-- the animals in the chosen installation and below it. Dropped and rebuilt by every run.
+CREATE TABLE tmpPastoreo (
+    animal INTEGER,
+    IDPotrero INTEGER,
+    FechaEntrada DATE,
+    FechaSalida DATE
+);
+
+-- The listing source of that filter: one row per animal.
+CREATE VIEW vw_ListTmpPastoreo AS
+    SELECT DISTINCT animal AS Animal FROM tmpPastoreo;
