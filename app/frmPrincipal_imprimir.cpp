@@ -63,7 +63,7 @@ void frmPrincipal::mnuArImprimir_Click() {
     if (!p.ejecutar([&] {
             activa = ventanaActiva(mdi());
             if (!activa || !activa->widget())
-                throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+                throw objetoNoEstablecido();
             QList<QWidget*> controles;
             controlesEnOrden(activa->widget(), controles);
             for (QWidget* c : controles) {

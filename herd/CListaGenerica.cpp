@@ -42,7 +42,7 @@ QString CListaGenerica::ListaActualNombre() const { return cat_ ? cat_->tabla.te
 db::Database& CListaGenerica::base() const {
     if (!cat_) throw Error(3131, QStringLiteral("Error de sintaxis en la cláusula FROM."));
     if (!BaseDeDatos || !BaseDeDatos->isOpen())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw objetoNoEstablecido();
     return *BaseDeDatos;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 db::Database& finca() {
     if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw objetoNoEstablecido();
     return *g_dbFinca;
 }
 

@@ -21,7 +21,7 @@ const QString kObjeto = QStringLiteral("CSALIDASKARDEX");
 
 db::Database& finca() {
     if (!fincaAbierta())
-        throw corv::Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw corv::objetoNoEstablecido();
     return *g_dbFinca;
 }
 

@@ -70,7 +70,7 @@ void ExcelPersonalizado() {
     QDate actualizacion;
     if (!p.ejecutar([&] {
             if (!fincaAbierta())
-                throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+                throw objetoNoEstablecido();
             auto& db = *g_dbFinca;
             // The farm file keeps no date per table definition: its own last change stands in.
             actualizacion = QFileInfo(db.path()).lastModified().date();

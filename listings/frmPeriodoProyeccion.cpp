@@ -225,7 +225,7 @@ void frmPeriodoProyeccion::cmdAceptar_Click() {
                 final_ = Fecha3->date();
             }
             if (!corv::fincaAbierta())
-                throw corv::Error(corv::nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+                throw corv::objetoNoEstablecido();
             auto& db = *corv::g_dbFinca;
             const int n = db.exec(QStringLiteral("UPDATE FechasListados SET Inicial = ?, Final = ?, Proyeccion = ? "
                                                  "WHERE rowid = (SELECT min(rowid) FROM FechasListados)"),

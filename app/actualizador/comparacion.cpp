@@ -17,12 +17,6 @@ namespace {
 QString g_ultimoFallo;
 }
 
-db::Database& finca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 std::shared_ptr<db::Database> plantilla() {
     if (g_dbPlantilla && g_dbPlantilla->isOpen()) return g_dbPlantilla;
     db::OpenOptions soloLectura;
@@ -65,7 +59,7 @@ const QString kCrearEliminados =
 
 // Empties a work table, creating it first when the farm file lacks it.
 void vaciar(const QString& borrar, const QString& crear) {
-    db::Database& db = finca();
+    db::Database& db = BaseFinca();
     try {
         db.exec(borrar);
     } catch (const Error& e) {
@@ -98,7 +92,7 @@ void RegistrarDiferencia(const QString& nombreTabla, const QString& tipoElemento
     Procedimiento p(QStringLiteral("RegistrarDiferencia"), kObjeto);
     p.paso = 1;
     p.ejecutar([&] {
-        finca().exec(QStringLiteral("INSERT INTO ReporteActualizador (NombreTabla, TipoElemento, NombreElemento, "
+        BaseFinca().exec(QStringLiteral("INSERT INTO ReporteActualizador (NombreTabla, TipoElemento, NombreElemento, "
                                     "Accion, NumeroRegistros) VALUES (?, ?, ?, ?, ?)"),
                      {nombreTabla, tipoElemento, nombreElemento.left(100), accion, numeroRegistros});
     });
@@ -371,7 +365,7 @@ bool CompararTablas() {
     std::shared_ptr<db::Database> plant;
     QStringList nombres;
     if (correr(p, [&] {
-            finca();
+            BaseFinca();
             plant = plantilla();
             nombres = plant->tables();
         }) != Resultado::Hecho) {

@@ -24,8 +24,6 @@ Resultado correr(Procedimiento& p, F&& f, std::initializer_list<int> omitir = {}
     return sigue ? Resultado::Siguio : Resultado::Salio;
 }
 
-// The open farm file; 91 when none.
-db::Database& finca();
 // The template: the upgrade's g_dbPlantilla, or the program folder's pFinca.bkp opened
 // read-only for as long as the caller holds it.
 std::shared_ptr<db::Database> plantilla();

@@ -345,7 +345,7 @@ bool AgregarTabla(const QString& tabla) {
     Procedimiento p(QStringLiteral("AgregarTabla"), kObjeto);
     p.paso = 1;
     return correr(p, [&] {
-               db::Database& db = finca();
+               db::Database& db = BaseFinca();
                auto plant = plantilla();
                const QString nombre = nombreEnPlantilla(*plant, tabla);
                if (nombre.isEmpty())
@@ -363,7 +363,7 @@ bool NivelarTablas(const QString& tabla, const QString& campoClave) {
     std::shared_ptr<db::Database> plant;
     QString tablaFinca, nombre;
     if (correr(p, [&] {
-            finca();
+            BaseFinca();
             plant = plantilla();
             nombre = nombreEnPlantilla(*plant, tabla);
             tablaFinca = nombreEnFinca(*g_dbFinca, tabla);
@@ -396,7 +396,7 @@ void fnCopiarTablas(const QString& tabla) {
     p.paso = 1;
     std::shared_ptr<db::Database> plant;
     if (correr(p, [&] {
-            finca();
+            BaseFinca();
             plant = plantilla();
         }) != Resultado::Hecho)
         return;

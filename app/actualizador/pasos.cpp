@@ -19,15 +19,9 @@ namespace {
 const QString kObjeto = QStringLiteral("basActualizador");
 QString g_fallo;
 
-db::Database& finca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 db::Database& plantilla() {
     if (!g_dbPlantilla || !g_dbPlantilla->isOpen())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw objetoNoEstablecido();
     return *g_dbPlantilla;
 }
 
@@ -69,7 +63,7 @@ const TablaSync kIdentificacion{51, "Identificacion", "GuidIdentificacion"};
 // Logs and deletes in one transaction; a table without its GUID column (an old file) is
 // left alone rather than deleted from without a log.
 int borrarRegistrando(const TablaSync& t, SqlFijo condicion, const db::Params& valores = {}) {
-    db::Database& db = finca();
+    db::Database& db = BaseFinca();
     if (!tieneColumnas(db, QString::fromUtf8(t.tabla), {t.guid.texto(), QStringLiteral("IDAnimal")})) return 0;
     return basFunciones::EliminarRegistrando(db, t.codigo, t.guid, condicion, valores);
 }
@@ -85,7 +79,7 @@ struct Pase {
 };
 
 bool pasarDuplicados(Procedimiento& p, const Pase& pase) {
-    db::Database& db = finca();
+    db::Database& db = BaseFinca();
     const QString tabla = QString::fromUtf8(pase.tabla->tabla);
     if (!tieneColumnas(db, tabla, pase.requeridas + pase.grupo + QStringList{pase.tabla->guid.texto()})) return true;
 
@@ -137,7 +131,7 @@ bool EliminarDatosInconsistentes() {
     // A placeholder calving keeps no date.
     p.paso = 6;
     if (!p.ejecutar([&] {
-            db::Database& db = finca();
+            db::Database& db = BaseFinca();
             if (tieneColumnas(db, QStringLiteral("Partos"),
                               {QStringLiteral("IDParto"), QStringLiteral("Fecha"), QStringLiteral("Modificado")}))
                 db.exec(QStringLiteral(
@@ -167,7 +161,7 @@ bool EliminarDatosInconsistentes() {
 
     p.paso = 11;
     if (!p.ejecutar([&] {
-            db::Database& db = finca();
+            db::Database& db = BaseFinca();
             if (tieneColumnas(db, QStringLiteral("Potreros"),
                               {QStringLiteral("IDPotrero"), QStringLiteral("Activo"), modificado}))
                 db.exec(QStringLiteral(
@@ -193,18 +187,18 @@ bool EliminarIndices() {
     Procedimiento p(QStringLiteral("EliminarIndices"), kObjeto);
     p.paso = 1;
     QStringList tablas;
-    if (!p.ejecutar([&] { tablas = finca().tables(); })) return abandonar(p);
+    if (!p.ejecutar([&] { tablas = BaseFinca().tables(); })) return abandonar(p);
     for (const QString& tabla : tablas) {
         if (tabla.startsWith(QLatin1String("MSys"))) continue;
         std::vector<db::IndexInfo> indices;
         p.paso = 2;
-        if (!p.ejecutar([&] { indices = finca().indexes(tabla); })) return abandonar(p);
+        if (!p.ejecutar([&] { indices = BaseFinca().indexes(tabla); })) return abandonar(p);
         p.paso = 3;
         for (const db::IndexInfo& ix : indices) {
             // Keys written into the table's definition go with the table, not on their own.
             if (ix.sql.isEmpty()) continue;
             if (!p.ejecutar([&] {
-                    finca().exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(db::Database::quoteIdentifier(ix.name)));
+                    BaseFinca().exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(db::Database::quoteIdentifier(ix.name)));
                 }))
                 return abandonar(p);
         }
@@ -219,7 +213,7 @@ bool IgualarIndices() {
     if (!p.ejecutar([&] { tablas = plantilla().tables(); })) return abandonar(p);
     for (const QString& tabla : tablas) {
         if (tabla.startsWith(QLatin1String("MSys"))) continue;
-        db::Database& db = finca();
+        db::Database& db = BaseFinca();
         if (!db.tableExists(tabla)) continue;  // a table the farm lacks is passed over
 
         // Every index of the template, the ordinary ones too: the program's searches rely on them.
@@ -291,12 +285,12 @@ bool EliminarTablasBackup() {
     Procedimiento p(QStringLiteral("EliminarTablasBackup"), kObjeto);
     p.paso = 1;
     QStringList tablas;
-    if (!p.ejecutar([&] { tablas = finca().tables(); })) return abandonar(p);
+    if (!p.ejecutar([&] { tablas = BaseFinca().tables(); })) return abandonar(p);
     for (const QString& tabla : tablas) {
         if (!tabla.startsWith(QLatin1String("_bkp"))) continue;
         p.paso = 2;
         if (!p.ejecutar([&] {
-                finca().exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::Database::quoteIdentifier(tabla)));
+                BaseFinca().exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(db::Database::quoteIdentifier(tabla)));
                 registrar(tabla, QStringLiteral("Tabla Backup"), QStringLiteral("Tabla"), QStringLiteral("Eliminada"), 0);
             }))
             return abandonar(p);
@@ -323,7 +317,7 @@ bool IgualarConsultas() {
     std::vector<db::ViewInfo> modelo, propias;
     if (!p.ejecutar([&] {
             modelo = plantilla().viewInfos();
-            propias = finca().viewInfos();
+            propias = BaseFinca().viewInfos();
         }))
         return abandonar(p);
     for (const db::ViewInfo& v : modelo) {
@@ -337,7 +331,7 @@ bool IgualarConsultas() {
         if (igual && NormalizarConsulta(igual->sql) == NormalizarConsulta(v.sql)) continue;
         p.paso = 2;
         if (!p.ejecutar([&] {
-                db::Database& db = finca();
+                db::Database& db = BaseFinca();
                 db::Transaction t = db.transaction();
                 if (igual) db.exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(db::Database::quoteIdentifier(igual->name)));
                 db.exec(v.sql);
@@ -355,21 +349,21 @@ bool ActualizarIdentificacion() {
     Procedimiento p(QStringLiteral("ActualizarIdentificacion"), kObjeto);
     p.paso = 1;
     bool vacia = false;
-    if (!p.ejecutar([&] { vacia = finca().scalar(QStringLiteral("SELECT count(*) FROM TipoIdentificacion")).toLongLong() == 0; }))
+    if (!p.ejecutar([&] { vacia = BaseFinca().scalar(QStringLiteral("SELECT count(*) FROM TipoIdentificacion")).toLongLong() == 0; }))
         return abandonar(p);
     if (!vacia) return true;
 
     p.paso = 2;
     qint64 idNombre = 0;
-    if (!p.ejecutar([&] { finca().exec(QStringLiteral("INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('Nombre')")); }))
+    if (!p.ejecutar([&] { BaseFinca().exec(QStringLiteral("INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('Nombre')")); }))
         return abandonar(p);
     p.paso = 3;
-    if (!p.ejecutar([&] { idNombre = finca().lastInsertId(); })) return abandonar(p);
+    if (!p.ejecutar([&] { idNombre = BaseFinca().lastInsertId(); })) return abandonar(p);
     const char* otros[] = {"Orejera", "IdentificacionNacional", "IdentificacionSanitaria"};
     for (const char* nombre : otros) {
         ++p.paso;
         if (!p.ejecutar([&] {
-                finca().exec(QStringLiteral("INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES (?)"),
+                BaseFinca().exec(QStringLiteral("INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES (?)"),
                              {QString::fromLatin1(nombre)});
             }))
             return abandonar(p);
@@ -379,7 +373,7 @@ bool ActualizarIdentificacion() {
     // is gone with the emptied table, so it takes the new id.
     p.paso = 8;
     if (!p.ejecutar([&] {
-            db::Database& db = finca();
+            db::Database& db = BaseFinca();
             const QString valor = QString::number(idNombre);
             if (db.exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = now() "
                                        "WHERE Nombre = 'TipoIdentificacion'"),
@@ -391,7 +385,7 @@ bool ActualizarIdentificacion() {
 
     p.paso = 9;
     if (!p.ejecutar([&] {
-            finca().exec(QStringLiteral(
+            BaseFinca().exec(QStringLiteral(
                 "INSERT INTO Identificacion (IDAnimal, Nombre) SELECT IDAnimal, Nombre FROM Animales "
                 "WHERE NOT EXISTS (SELECT * FROM Identificacion WHERE Identificacion.IDAnimal = Animales.IDAnimal)"));
         }))
@@ -427,7 +421,7 @@ bool ActualizarModificado() {
         for (const QString& columna : {QStringLiteral("Modificado"), QStringLiteral("Creado")}) {
             // A table or stamp this file lacks has nothing to fill: passed over quietly.
             if (!p.ejecutar([&] {
-                    db::Database& db = finca();
+                    db::Database& db = BaseFinca();
                     if (!db.tableExists(tabla) || !db.columnExists(tabla, columna)) return;
                     const QString c = db::Database::quoteIdentifier(columna);
                     db.exec(QStringLiteral("UPDATE %1 SET %2 = now() WHERE %2 IS NULL")

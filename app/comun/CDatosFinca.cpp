@@ -39,7 +39,7 @@ std::shared_ptr<CDatosFinca>& ranura() {
 
 CDatosFinca::CDatosFinca() {
     if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw objetoNoEstablecido();
     db::Query q = g_dbFinca->query(QStringLiteral("SELECT Control, Valor FROM DatosFinca"));
     while (q.next()) {
         const QString control = q.value(QStringLiteral("Control")).toString();

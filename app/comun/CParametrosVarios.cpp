@@ -44,16 +44,10 @@ std::shared_ptr<CParametrosVarios>& ranura() {
     return compartido;
 }
 
-db::Database& finca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 }  // namespace
 
 CParametrosVarios::CParametrosVarios() {
-    db::Query q = finca().query(QStringLiteral("SELECT Nombre, Valor FROM ParametrosVarios"));
+    db::Query q = BaseFinca().query(QStringLiteral("SELECT Nombre, Valor FROM ParametrosVarios"));
     while (q.next())
         AsignarParametro(q.value(QStringLiteral("Nombre")).toString(), q.value(QStringLiteral("Valor")).toString());
 }
@@ -82,15 +76,15 @@ void CParametrosVarios::GuardarParametro(qint32 numero, const QString& valor) {
     p.paso = 1;
     bool existe = false;
     if (!p.ejecutar([&] {
-            existe = finca().firstRow(QStringLiteral("SELECT Nombre FROM ParametrosVarios WHERE Nombre = ?"), {clave})
+            existe = BaseFinca().firstRow(QStringLiteral("SELECT Nombre FROM ParametrosVarios WHERE Nombre = ?"), {clave})
                          .has_value();
         }))
         return;
     if (!existe &&
-        !p.ejecutar([&] { finca().exec(QStringLiteral("INSERT INTO ParametrosVarios (Nombre) VALUES (?)"), {clave}); }))
+        !p.ejecutar([&] { BaseFinca().exec(QStringLiteral("INSERT INTO ParametrosVarios (Nombre) VALUES (?)"), {clave}); }))
         return;
     if (!p.ejecutar([&] {
-            finca().exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = now() WHERE Nombre = ?"),
+            BaseFinca().exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = now() WHERE Nombre = ?"),
                          {valor, clave});
         }))
         return;

@@ -28,4 +28,10 @@ inline int g_iPerfilAsociacion = 0;
 // True while a farm file is open.
 inline bool fincaAbierta() { return g_dbFinca && g_dbFinca->isOpen(); }
 
+// The open farm; fails with 91 (object not set) while none is open.
+inline db::Database& BaseFinca() {
+    if (!fincaAbierta()) throw objetoNoEstablecido();
+    return *g_dbFinca;
+}
+
 }  // namespace corv

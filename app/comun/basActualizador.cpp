@@ -13,12 +13,6 @@ namespace {
 
 const QString kObjeto = QStringLiteral("basActualizador");
 
-db::Database& finca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 }  // namespace
 
 int RevisionPrograma() { return CORV_VERSION_REVISION; }
@@ -27,7 +21,7 @@ void RegistrarNumeroVersion() {
     Procedimiento p(QStringLiteral("RegistrarNumeroVersion"), kObjeto);
     p.paso = 1;
     p.ejecutar([&] {
-        db::Database& db = finca();
+        db::Database& db = BaseFinca();
         const QString numero = QString::number(RevisionPrograma());
         db::Transaction t = db.transaction();
         if (db.exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = now() "

@@ -23,10 +23,6 @@ namespace {
 
 const QString kObjeto = QStringLiteral("basDatos");
 
-Error objetoNoEstablecido() {
-    return Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-}
-
 }  // namespace
 
 // ---- The focused text ---------------------------------------------------------------

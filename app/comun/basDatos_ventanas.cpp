@@ -71,7 +71,7 @@ void aplicar(QWidget* o, Medida m, int px) {
 }
 
 double leer(QWidget* w, Medida m) {
-    if (!w) throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    if (!w) throw objetoNoEstablecido();
     QWidget* o = exterior(w);
     const int px = pixeles(o, m);
     const QVariant tw = o->property(kPropTwips[m]);
@@ -80,7 +80,7 @@ double leer(QWidget* w, Medida m) {
 }
 
 void escribir(QWidget* w, Medida m, double twips) {
-    if (!w) throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    if (!w) throw objetoNoEstablecido();
     QWidget* o = exterior(w);
     if (esVentana(o) && (o->isMinimized() || o->isMaximized()))
         throw Error(384, QStringLiteral("No se puede mover ni cambiar el tamaño de un formulario minimizado o maximizado"));
@@ -147,14 +147,14 @@ QWidget* interior(QWidget* w) {
 }  // namespace
 
 double ScaleHeight(QWidget* w) {
-    if (!w) throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    if (!w) throw objetoNoEstablecido();
     QWidget* i = interior(w);
     const int px = (esVentana(w) || i != w) ? i->height() : i->contentsRect().height();
     return px * twipsPorPixelY(i);
 }
 
 double ScaleWidth(QWidget* w) {
-    if (!w) throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    if (!w) throw objetoNoEstablecido();
     QWidget* i = interior(w);
     const int px = (esVentana(w) || i != w) ? i->width() : i->contentsRect().width();
     return px * twipsPorPixelX(i);

@@ -195,7 +195,7 @@ void GenerarArchivoExcel(const QString& sql, const QString& ruta, const QString&
     std::optional<db::Query> q;
     if (!p.ejecutar([&] {
             if (!fincaAbierta())
-                throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+                throw objetoNoEstablecido();
             q.emplace(g_dbFinca->query(sql, parametros));
         }))
         return;

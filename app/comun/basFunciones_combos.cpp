@@ -155,12 +155,6 @@ grid::Presentation presentacion(qint32 estilo) {
 
 }  // namespace
 
-db::Database& BaseFinca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 // ---- Fillers --------------------------------------------------------------------------
 
 void CargarComboGral(QComboBox* combo, SqlFijo tabla, SqlFijo campoTexto, SqlFijo campoId, SqlFijo orden,

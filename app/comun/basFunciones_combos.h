@@ -14,6 +14,7 @@
 #include <QString>
 #include <Qt>
 
+#include "app/comun/Globales.h"
 #include "app/comun/SqlFijo.h"
 #include "platform/db/database.h"
 
@@ -31,8 +32,7 @@ namespace corv::basFunciones {
 inline constexpr int kRolItemData = Qt::UserRole;     // combo and list box: the row's id
 inline constexpr int kRolClave = Qt::UserRole + 1;    // list view: the item's key
 
-// The open farm file's database; fails with 91 while no farm file is open.
-db::Database& BaseFinca();
+using corv::BaseFinca;
 
 // ---- Fillers --------------------------------------------------------------------------
 

@@ -25,10 +25,6 @@ namespace {
 
 const QString kObjeto = QStringLiteral("basFunciones");
 
-Error objetoNoEstablecido() {
-    return Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-}
-
 bool esControl(const QWidget* w) {
     const QString n = w->objectName();
     return !n.isEmpty() && !n.startsWith(QLatin1String("qt_")) && !w->isWindow();

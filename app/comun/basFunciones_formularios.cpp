@@ -56,10 +56,6 @@ qint64 ordenDe(QWidget* w) {
 
 bool esNombreFormulario(const QWidget* w) { return w->objectName().startsWith(QLatin1String("frm")); }
 
-Error objetoNoEstablecido() {
-    return Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-}
-
 }  // namespace
 
 // ---- The windowing layer --------------------------------------------------------------------

@@ -14,12 +14,6 @@ namespace {
 
 const QString kObjeto = QStringLiteral("basFunciones");
 
-db::Database& fincaAbiertaODerror() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 QString nombre(SqlFijo s) { return db::Database::quoteIdentifier(s.texto()); }
 
 [[noreturn]] void usoNoValidoDeNull() {
@@ -213,7 +207,7 @@ double hallarId(const QString& procedimiento, SqlFijo campoId, SqlFijo tabla, Sq
     std::optional<db::Row> fila;
     bool leida = false;
     if (!p.ejecutar([&] {
-            fila = fincaAbiertaODerror().firstRow(
+            fila = BaseFinca().firstRow(
                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? COLLATE NOCASE_ES")
                     .arg(nombre(campoId), nombre(tabla), nombre(campoTexto)),
                 {texto});
@@ -233,7 +227,7 @@ QString hallarDescripcion(const QString& procedimiento, SqlFijo campoTexto, SqlF
     QString resultado = QLatin1String("");
     std::optional<db::Row> fila;
     if (!p.ejecutar([&] {
-            fila = fincaAbiertaODerror().firstRow(
+            fila = BaseFinca().firstRow(
                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(nombre(campoTexto), nombre(tabla), nombre(campoId)),
                 {id});
         }))
@@ -315,7 +309,7 @@ int EliminarRegistrando(db::Database& db, qint32 codigo, SqlFijo columnaGuid, Sq
 
 bool RegistrarEliminado(qint32 codigo, const QString& guid) {
     try {
-        fincaAbiertaODerror().exec(kInsertarUno, {basSincronizador::ObtenerNombreTabla(codigo), guid});
+        BaseFinca().exec(kInsertarUno, {basSincronizador::ObtenerNombreTabla(codigo), guid});
         return true;
     } catch (...) {
         return false;

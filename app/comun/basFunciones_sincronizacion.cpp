@@ -13,12 +13,6 @@ namespace {
 
 const QString kObjeto = QStringLiteral("basFunciones");
 
-db::Database& finca() {
-    if (!fincaAbierta())
-        throw Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-    return *g_dbFinca;
-}
-
 // A value as text, the way the system writes it: numbers plainly, dates as dd/mm/yyyy
 // with the time when it is not midnight.
 QString comoTexto(const QVariant& v) {
@@ -51,7 +45,7 @@ QString UltimaVersionEcosistema() {
     p.paso = 1;
     QString resultado = QLatin1String("");
     p.ejecutar([&] {
-        const auto fila = finca().firstRow(QStringLiteral(
+        const auto fila = BaseFinca().firstRow(QStringLiteral(
             "SELECT VersionUltimaDescarga FROM DatosCentralizacion WHERE NombreTabla = 'EntradasKardex'"));
         if (fila) resultado = comoTexto(fila->value(0));
     });
@@ -63,7 +57,7 @@ QString FechasUltimaSincronizacion() {
     p.paso = 1;
     QString resultado = QLatin1String("");
     p.ejecutar([&] {
-        const QVariant v = finca().scalar(QStringLiteral("SELECT max(FechaUltimoEnvio) FROM DatosCentralizacion"));
+        const QVariant v = BaseFinca().scalar(QStringLiteral("SELECT max(FechaUltimoEnvio) FROM DatosCentralizacion"));
         if (!v.isValid()) return;
         if (const auto f = conv::fromIsoDateTime(v.toString()))
             resultado = conv::formatDateTime(*f, QStringLiteral("General date"));
@@ -84,7 +78,7 @@ bool CrearDatosCentralizacion(const QString& nombreTabla) {
         const bool sigue = p.ejecutar([&] {
             try {
                 // The unique name: a table already registered keeps its state.
-                finca().exec(QStringLiteral(
+                BaseFinca().exec(QStringLiteral(
                                  "INSERT INTO DatosCentralizacion (NombreTabla, FechaUltimoEnvio, VersionUltimaDescarga) "
                                  "SELECT ?, ?, 0 WHERE NOT EXISTS "
                                  "(SELECT 1 FROM DatosCentralizacion WHERE NombreTabla = ?)"),
@@ -104,7 +98,7 @@ void GuardarFechasListado(const QDate& proyeccion, const QDate& inicial, const Q
     Procedimiento p(QStringLiteral("GuardarFechasListado"), kObjeto);
     p.paso = 1;
     p.ejecutar([&] {
-        finca().exec(QStringLiteral("UPDATE FechasListados SET Proyeccion = ?, Final = ?, Inicial = ?"),
+        BaseFinca().exec(QStringLiteral("UPDATE FechasListados SET Proyeccion = ?, Final = ?, Inicial = ?"),
                      {proyeccion, final_, inicial});
     });
 }
@@ -118,7 +112,7 @@ QVariantMap LeerFechasListado() {
     p.paso = 1;
     QVariantMap fechas;
     p.ejecutar([&] {
-        const auto fila = finca().firstRow(QStringLiteral("SELECT * FROM FechasListados"));
+        const auto fila = BaseFinca().firstRow(QStringLiteral("SELECT * FROM FechasListados"));
         if (!fila) return;
         for (const QString& c : {QStringLiteral("Proyeccion"), QStringLiteral("Inicial"), QStringLiteral("Final")})
             fechas.insert(c, fechaONulo(fila->value(c)));

@@ -47,4 +47,10 @@ private:
     QString descripcion_;
 };
 
+// The platform's "object variable not set" (91): a window, control or database that is
+// not there.
+inline Error objetoNoEstablecido() {
+    return Error(nerr::ObjectNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
+}
+
 }  // namespace corv
