@@ -544,5 +544,8 @@ void frmPotreros::Form_Unload(bool& Cancel) {
     p.ejecutar([] { corv::basFunciones::fnCerrarTodosFormularios(); });
     p.paso = 4;
     p.ejecutar([] { EstadoMenus(QStringLiteral("Inicial")); });
-    if (auto* principal = qobject_cast<frmPrincipal*>(corv::g_frmPrincipal)) principal->bAutenticadoEconomia = false;
+    if (auto* principal = qobject_cast<frmPrincipal*>(corv::g_frmPrincipal)) {
+        principal->bAutenticadoEconomia = false;
+        principal->bAutenticadoContabilidad = false;
+    }
 }

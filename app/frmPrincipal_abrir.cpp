@@ -165,6 +165,9 @@ bool frmPrincipal::AbrirBaseDatos(const QString& ruta) {
     p.paso = 5;
     corv::g_dbFinca = base;
     corv::g_sRutaFinca = ruta;
+    // The report passwords were given for the farm closed before, not for this one.
+    bAutenticadoEconomia = false;
+    bAutenticadoContabilidad = false;
     // The shared farm record and parameters may still hold the farm closed before; the
     // first windows read them, so they start from this file.
     if (!p.ejecutar([&] {

@@ -4,6 +4,7 @@
 
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
+#include "platform/password/password.h"
 
 namespace corv {
 namespace {
@@ -44,7 +45,22 @@ std::shared_ptr<CParametrosVarios>& ranura() {
     return compartido;
 }
 
+// The report passwords: kept only as salted hashes.
+bool esClaveProtegida(const QString& clave) {
+    // The farm's own passwords are kept only as salted hashes.
+    return clave == QLatin1String("PasswordContabilidad") || clave == QLatin1String("PasswordEconomia") ||
+           clave == QLatin1String("ContrasenaTransferencia");
+}
+
 }  // namespace
+
+// A save through a private object also reaches the shared one, or readers of Instancia
+// would act on the old value until the next farm is opened.
+void CParametrosVarios::refrescarCompartido(const CParametrosVarios* origen, const QString& clave,
+                                            const QString& valor) {
+    const auto& compartido = ranura();
+    if (compartido && compartido.get() != origen) compartido->AsignarParametro(clave, valor);
+}
 
 CParametrosVarios::CParametrosVarios() {
     db::Query q = BaseFinca().query(QStringLiteral("SELECT Nombre, Valor FROM ParametrosVarios"));
@@ -74,6 +90,10 @@ void CParametrosVarios::GuardarParametro(qint32 numero, const QString& valor) {
     if (clave.isEmpty()) return;  // no parameter has that number
     Procedimiento p(QStringLiteral("GuardarParametro"), kObjeto);
     p.paso = 1;
+    QString almacenado = valor;
+    if (esClaveProtegida(clave) && !valor.isEmpty() && !password::esHash(valor)) {
+        if (!p.ejecutar([&] { almacenado = password::hash(valor); })) return;
+    }
     bool existe = false;
     if (!p.ejecutar([&] {
             existe = BaseFinca().firstRow(QStringLiteral("SELECT Nombre FROM ParametrosVarios WHERE Nombre = ?"), {clave})
@@ -85,10 +105,50 @@ void CParametrosVarios::GuardarParametro(qint32 numero, const QString& valor) {
         return;
     if (!p.ejecutar([&] {
             BaseFinca().exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = now() WHERE Nombre = ?"),
-                         {valor, clave});
+                             {almacenado, clave});
         }))
         return;
-    AsignarParametro(clave, valor);
+    AsignarParametro(clave, almacenado);
+    refrescarCompartido(this, clave, almacenado);
+}
+
+void CParametrosVarios::EliminarParametro(qint32 numero) {
+    const QString clave = ObtenerParametro(numero);
+    if (clave.isEmpty()) return;
+    Procedimiento p(QStringLiteral("EliminarParametro"), kObjeto);
+    p.paso = 1;
+    if (!p.ejecutar([&] { BaseFinca().exec(QStringLiteral("DELETE FROM ParametrosVarios WHERE Nombre = ?"), {clave}); }))
+        return;
+    AsignarParametro(clave, QString());
+    refrescarCompartido(this, clave, QString());
+}
+
+QString CParametrosVarios::FechaCruceValidoLM() {
+    static const QString fija = QStringLiteral("2015/12/31");
+    if (Valor(QStringLiteral("FechaCruceValidoLM")) != fija) {
+        GuardarParametro(15, fija);
+        setFechaCruceValidoLM(fija);
+    }
+    return Valor(QStringLiteral("FechaCruceValidoLM"));
+}
+
+QString CParametrosVarios::PeriodoCostoPromedio() {
+    if (Valor(QStringLiteral("PeriodoCostoPromedio")).isEmpty()) {
+        GuardarParametro(19, QStringLiteral("6"));
+        setPeriodoCostoPromedio(QStringLiteral("6"));
+    }
+    return Valor(QStringLiteral("PeriodoCostoPromedio"));
+}
+
+QString CParametrosVarios::DiasAtrasProduccionPotrero() {
+    if (Valor(QStringLiteral("DiasAtrasProduccionPotrero")).isEmpty())
+        setDiasAtrasProduccionPotrero(QStringLiteral("45"));
+    return Valor(QStringLiteral("DiasAtrasProduccionPotrero"));
+}
+
+QString CParametrosVarios::DiasCorreoLimiteInsumo() {
+    if (Valor(QStringLiteral("DiasCorreoLimiteInsumo")).isEmpty()) setDiasCorreoLimiteInsumo(QStringLiteral("3"));
+    return Valor(QStringLiteral("DiasCorreoLimiteInsumo"));
 }
 
 }  // namespace corv

@@ -92,10 +92,10 @@ TEST_F(ParametrosTest, TheSharedObjectLivesUntilNullInstancia) {
     EXPECT_EQ(CParametrosVarios::Instancia()->TipoIdentificacion(), "4");
     EXPECT_EQ(valor("TipoIdentificacion").toString(), "1");
 
-    // A private object's save reaches the table, not the shared object.
+    // A private object's save reaches the table and the shared object alike.
     CParametrosVarios privado;
     privado.GuardarParametro(38, "1");
-    EXPECT_EQ(CParametrosVarios::Instancia()->MapaAlIniciarPrograma(), "");
+    EXPECT_EQ(CParametrosVarios::Instancia()->MapaAlIniciarPrograma(), "1");
     CParametrosVarios::NullInstancia();
     auto b = CParametrosVarios::Instancia();
     EXPECT_NE(b, a);

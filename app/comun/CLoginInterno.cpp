@@ -1,0 +1,60 @@
+#include "app/comun/CLoginInterno.h"
+
+#include "app/comun/CParametrosVarios.h"
+#include "app/comun/ControlErrores.h"
+#include "platform/settings/settings.h"
+
+namespace corv {
+
+namespace {
+const QString kSeccion = QStringLiteral("Registro");
+const QString kClaveUltimo = QStringLiteral("UsuarioUltimo");
+}  // namespace
+
+QString CLoginInterno::UsuarioUltimo() const { return settings::getText(settings::kApp, kSeccion, kClaveUltimo); }
+
+bool CLoginInterno::LoguearUsuario() {
+    usuario_ = std::make_unique<CUsuario>();
+    Procedimiento p(QStringLiteral("LoguearUsuario"), QStringLiteral("CLoginInterno"));
+    bool requerido = true;
+    p.paso = 1;
+    if (!p.ejecutar([&] { requerido = basLoginInterno::LoginRequerido(); })) {
+        Aceptar = false;
+        return false;
+    }
+    if (!requerido) {
+        Aceptar = true;
+        return true;
+    }
+    Aceptar = usuario_->ValidarUsuario(Usuario, Password);
+    if (Aceptar) settings::saveText(settings::kApp, kSeccion, kClaveUltimo, Usuario);
+    return Aceptar;
+}
+
+namespace basLoginInterno {
+
+std::shared_ptr<CLoginInterno> LoginCompartido() {
+    static const std::shared_ptr<CLoginInterno> login = std::make_shared<CLoginInterno>();
+    return login;
+}
+
+bool LoginRequerido() {
+    return CParametrosVarios::Instancia()->Valor(QStringLiteral("UsuarioKardex")) == QStringLiteral("SI");
+}
+
+bool ValidarLoginInterno(std::shared_ptr<CLoginInterno>& login) {
+    Procedimiento p(QStringLiteral("ValidarLoginInterno"), QStringLiteral("basLoginInterno"));
+    bool requerido = false;
+    p.paso = 1;
+    if (!p.ejecutar([&] { requerido = LoginRequerido(); })) return false;
+    if (!requerido) return true;
+    if (login && login->Aceptar) return true;
+    p.paso = 2;
+    if (!p.ejecutar([] { MostrarLoginInterno(); })) return false;
+    login = LoginCompartido();
+    return login->Aceptar;
+}
+
+}  // namespace basLoginInterno
+
+}  // namespace corv

@@ -1,0 +1,80 @@
+#include "app/frmLoguinInterno.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/comun/Globales.h"
+#include "app/comun/basFunciones_formularios.h"
+
+frmLoguinInterno::frmLoguinInterno(QWidget* parent)
+    : QDialog(parent), txtUsuario(new QLineEdit(this)), txtPassword(new QLineEdit(this)),
+      cmdAceptar(new QPushButton(QStringLiteral("Aceptar"), this)),
+      cmdCancelar(new QPushButton(QStringLiteral("Cancelar"), this)) {
+    setObjectName(QStringLiteral("frmLoguinInterno"));
+    setWindowTitle(QStringLiteral("Autenticación Corvalenta"));
+    setModal(true);
+    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdAceptar->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Ingrese el usuario y la contraseña para ingresar el dato"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Usuario"), this), 1, 0);
+    grid->addWidget(txtUsuario, 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Contraseña"), this), 3, 0);
+    grid->addWidget(txtPassword, 4, 0);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    grid->addLayout(botones, 5, 0);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmLoguinInterno::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmLoguinInterno::cmdCancelar_Click);
+}
+
+void frmLoguinInterno::Form_Load() {
+    corv::basFunciones::CentrarFormulario(this);
+    txtUsuario->setText(LoginInterno()->UsuarioUltimo());
+    txtPassword->clear();
+}
+
+void frmLoguinInterno::mostrarModal() {
+    Form_Load();
+    exec();
+}
+
+void frmLoguinInterno::cmdAceptar_Click() {
+    auto login = LoginInterno();
+    login->Usuario = txtUsuario->text();
+    login->Password = txtPassword->text();
+    login->LoguearUsuario();
+    // The typed password is not kept past the check.
+    login->Password.clear();
+    txtPassword->clear();
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmLoguinInterno::cmdCancelar_Click() { reject(); }
+
+void frmLoguinInterno::reject() {
+    LoginInterno()->Aceptar = false;
+    txtPassword->clear();
+    QDialog::reject();
+}
+
+namespace corv::basLoginInterno {
+
+void MostrarLoginInterno() {
+    frmLoguinInterno dialogo(g_frmPrincipal);
+    dialogo.mostrarModal();
+}
+
+}  // namespace corv::basLoginInterno
