@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/credenciales.h"
+
 #include "app/comun/Globales.h"
 
 namespace {
@@ -25,24 +27,7 @@ frmConexionExterna::frmConexionExterna(QWidget* parent)
       cmdCancelar(new QPushButton(QStringLiteral("Cancelar"), this)) {
     setObjectName(QStringLiteral("frmConexionExterna"));
     setWindowTitle(QStringLiteral("Conexión externa"));
-    setModal(true);
-    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdAceptar->setDefault(true);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Usuario"), this), 0, 0);
-    grid->addWidget(txtUsuario, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Contraseña"), this), 2, 0);
-    grid->addWidget(txtPassword, 3, 0);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    grid->addLayout(botones, 4, 0);
+    corv::ui::armarDialogoCredenciales(this, txtUsuario, txtPassword, cmdAceptar, cmdCancelar);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConexionExterna::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmConexionExterna::cmdCancelar_Click);

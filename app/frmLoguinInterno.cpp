@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/credenciales.h"
+
 #include "app/comun/Globales.h"
 #include "app/comun/basFunciones_formularios.h"
 
@@ -15,25 +17,7 @@ frmLoguinInterno::frmLoguinInterno(QWidget* parent)
       cmdCancelar(new QPushButton(QStringLiteral("Cancelar"), this)) {
     setObjectName(QStringLiteral("frmLoguinInterno"));
     setWindowTitle(QStringLiteral("Autenticación Corvalenta"));
-    setModal(true);
-    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdAceptar->setDefault(true);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Ingrese el usuario y la contraseña para ingresar el dato"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Usuario"), this), 1, 0);
-    grid->addWidget(txtUsuario, 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Contraseña"), this), 3, 0);
-    grid->addWidget(txtPassword, 4, 0);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    grid->addLayout(botones, 5, 0);
+    corv::ui::armarDialogoCredenciales(this, txtUsuario, txtPassword, cmdAceptar, cmdCancelar, QStringLiteral("Ingrese el usuario y la contraseña para ingresar el dato"));
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmLoguinInterno::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmLoguinInterno::cmdCancelar_Click);
