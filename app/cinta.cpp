@@ -5,9 +5,12 @@
 
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
+#include "app/frmGranja.h"
 #include "app/frmOpciones.h"
 #include "app/frmParametros.h"
 #include "app/frmPrincipal.h"
+#include "herd/frmIdentificaciones.h"
+#include "herd/frmVincuFoto.h"
 #include "platform/core/paths.h"
 #include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
@@ -57,11 +60,29 @@ struct Grupo {
     const char* texto;
 };
 const Grupo kGruposHerramientas[] = {
-    {180, "Excel"}, {181, "Access"}, {183, "Web"}, {184, "Escritorio"}, {185, "Configuración"},
+    {180, "Excel"}, {181, "Access"}, {182, "Electrónica"}, {183, "Web"}, {184, "Escritorio"}, {185, "Configuración"},
+};
+// The least of the farm and herd tabs: the commands whose windows exist.
+const Grupo kGruposFinca[] = {{132, "Datos Finca"}};
+const Entrada kFinca[] = {
+    {500, "&Finca", ControlType::Button, 132},
+};
+const Grupo kGruposPoblacion[] = {{148, "Ingresar Datos"}};
+const Entrada kPoblacion[] = {
+    {802, "Datos", ControlType::SplitButton, 148},
+    {805, "Identificaciones", ControlType::Button, 802},
+    {806, "Grupos", ControlType::Button, 148},
+};
+// The least of the tab "Administración": the users list of the recording login.
+const Grupo kGruposAdministracion[] = {{179, "Procesos Contables"}};
+const Entrada kAdministracion[] = {
+    {1325, "Activos biológicos", ControlType::SplitButton, 179},
+    {1347, "Usuarios Kárdex", ControlType::Button, 1325},
 };
 const Entrada kHerramientas[] = {
     {1414, "Exportar", ControlType::Button, 180},
     {1415, "Exportar", ControlType::Button, 181},
+    {1432, "Cámara", ControlType::Button, 182},
     {1434, "Sincronizar", ControlType::Button, 183},
     {1445, "Pantalla Inicial", ControlType::Button, 184},
     {1448, "Anotaciones", ControlType::Button, 184},
@@ -71,7 +92,7 @@ const Entrada kHerramientas[] = {
 
 // Ids that show an image ("iconos/<id>.png"); the system button's is 1200.
 QList<int>& imagenes() {
-    static QList<int> ids = {1200, 400, 401, 402, 404, 408, 411, 1414, 1415, 1434, 1445, 1448};
+    static QList<int> ids = {1200, 400, 401, 402, 404, 408, 411, 500, 806, 1414, 1415, 1434, 1445, 1448};
     return ids;
 }
 
@@ -87,6 +108,11 @@ QMap<int, Accion>& tabla() {
         {410, [](frmPrincipal& f) { f.mnuArRestaurar_Click(); }},
         {411, [](frmPrincipal& f) { f.mnuArImprimir_Click(); }},
         {412, [](frmPrincipal& f) { f.mnuArSalir_Click(); }},
+        {805, [](frmPrincipal&) { frmIdentificaciones::mnuDaIdentificaciones_Click(); }},
+        {806, [](frmPrincipal& f) { f.mnuDaGrupos_Click(); }},
+        {1347, [](frmPrincipal& f) { f.mnuDaContabilidadUsuariosKardex_Click(); }},
+        {500, [](frmPrincipal&) { frmGranja::Mostrar(frmGranja::TituloPropiedades()); }},
+        {1432, [](frmPrincipal&) { frmVincuFoto::mnuHeCamara_Click(); }},
         {1414, [](frmPrincipal& f) { f.mnuCargaElectronica_Click(); }},
         {1415, [](frmPrincipal& f) { f.ExportarAltamar(); }},
         {1434, [](frmPrincipal& f) { f.SincronizacionSistemaCentralizado(); }},
@@ -199,7 +225,10 @@ void CrearCinta() {
     cinta->systemMenu().setCaption(QStringLiteral("&Archivo"));
     cinta->systemMenu().setCaptionOnly(true);
     CrearCintaArchivo();
-    ribbon::Tab* tab = cinta->insertTab(0, QStringLiteral("Herramientas"), kTabHerramientas);
+    CrearCintaFinca(*cinta->insertTab(0, QStringLiteral("Finca"), tFinca));
+    CrearCintaPoblacion(*cinta->insertTab(1, QStringLiteral("Población"), tPoblacion));
+    CrearCintaAdministracion(*cinta->insertTab(2, QStringLiteral("Administración"), tAdministracion));
+    ribbon::Tab* tab = cinta->insertTab(3, QStringLiteral("Herramientas"), kTabHerramientas);
     CrearCintaHerramientas(*tab);
 }
 
@@ -219,11 +248,22 @@ void CrearCintaArchivo() {
     if (!ultimo.isEmpty()) menu.addRecentFile(ultimo);
 }
 
-void CrearCintaHerramientas(ribbon::Tab& tab) {
-    for (const Grupo& g : kGruposHerramientas) tab.addGroup(QString::fromUtf8(g.texto), g.id);
+namespace {
+template <size_t G, size_t E>
+void llenarTab(ribbon::Tab& tab, const Grupo (&grupos)[G], const Entrada (&entradas)[E]) {
+    for (const Grupo& g : grupos) tab.addGroup(QString::fromUtf8(g.texto), g.id);
     QMap<int, Control*> padres;
-    for (const Entrada& e : kHerramientas) agregar(e, padres, &tab);
+    for (const Entrada& e : entradas) agregar(e, padres, &tab);
 }
+}  // namespace
+
+void CrearCintaFinca(ribbon::Tab& tab) { llenarTab(tab, kGruposFinca, kFinca); }
+
+void CrearCintaPoblacion(ribbon::Tab& tab) { llenarTab(tab, kGruposPoblacion, kPoblacion); }
+
+void CrearCintaAdministracion(ribbon::Tab& tab) { llenarTab(tab, kGruposAdministracion, kAdministracion); }
+
+void CrearCintaHerramientas(ribbon::Tab& tab) { llenarTab(tab, kGruposHerramientas, kHerramientas); }
 
 void Execute(Control& control) {
     const Accion accion = accionDe(control.id());

@@ -35,6 +35,9 @@ void CrearCintaOpciones();
 void RegistrarIconos();
 void CrearCinta();
 void CrearCintaArchivo();
+void CrearCintaFinca(ribbon::Tab& tab);
+void CrearCintaPoblacion(ribbon::Tab& tab);
+void CrearCintaAdministracion(ribbon::Tab& tab);
 void CrearCintaHerramientas(ribbon::Tab& tab);
 
 // The ribbon's execute event: runs the action bound to the control's id; an id without

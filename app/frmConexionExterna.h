@@ -17,19 +17,22 @@ public:
     bool bAutorizado = false;
     bool bCancelado = false;
 
-    // Loads the dialog (both flags false) and shows it modally until it is hidden.
+    // Loads the dialog (both flags false, the logo) and shows it modally until it is hidden.
     void mostrarModal();
     void Form_Load();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
     // The user check of the typed user and password; false unless the role is 17.
     bool AutorizadoIngreso();
+    // The corporation's logo from the program folder, for role 17 only.
+    void CargarLogo();
 
-    // The check that accepts a user. None is installed until the corporation's service is
-    // built: then nobody is authorised.
+    // The check that accepts a user: the corporation's service (with its offline check)
+    // unless another is put in its place, as tests do; an empty one restores the service.
     using Validador = std::function<bool(const QString& usuario, const QString& clave)>;
     static void setValidador(Validador validador);
 
+    QLabel* picLogoEmpresa;
     QLineEdit* txtUsuario;
     QLineEdit* txtPassword;
     QPushButton* cmdAceptar;

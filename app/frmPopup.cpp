@@ -13,6 +13,7 @@
 #include "app/comun/basFunciones_combos.h"
 #include "app/comun/basFunciones_formularios.h"
 #include "app/comun/basFunciones_sincronizacion.h"
+#include "app/frmGranja.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "entry/frmAnimal.h"
@@ -116,7 +117,7 @@ frmPopup::frmPopup(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Entries whose windows are not in the program yet stay disabled. "Eliminar Animal" has
     // no command (the farm window still enables it); no window pops "Parto".
     for (QAction* a : {mnuAnNuevo, mnuBuscarAnimal, mnuAnSalidas, mnuAnEnviarGrupo, mnuAnSalud, mnuAnServicios, mnuAnListado,
-                       mnuPoNuevo, mnuFiltroPotrero, mnuLiPropiedades, mnuGrPropiedades})
+                       mnuPoNuevo, mnuFiltroPotrero, mnuLiPropiedades})
         a->setEnabled(false);
     mnuPaEditar->setVisible(false);
 
@@ -346,7 +347,7 @@ void frmPopup::mnuAnNuevo_Click() {
     if (principal) principal->setCursor(Qt::WaitCursor);
     p.paso = 1;
     p.ejecutar([&] {
-        corv::g_bNuevoAnimal = true;
+        corv::g_estadoAnimal.bNuevoAnimal = true;
         // An open card stays as it is.
         if (!corv::basFunciones::formularioCargado(QStringLiteral("frmAnimal")))
             corv::basFunciones::mostrarFormulario(new frmAnimal);
@@ -363,7 +364,7 @@ void frmPopup::mnuAnEnviarGrupo_Click() { noDisponible(QStringLiteral("Enviar a 
 void frmPopup::mnuAnSalud_Click() { noDisponible(QStringLiteral("Salud")); }
 void frmPopup::mnuAnServicios_Click() { noDisponible(QStringLiteral("Servicios")); }
 void frmPopup::mnuAnListado_Click() { noDisponible(QStringLiteral("Listado Animales Potrero")); }
-void frmPopup::mnuGrPropiedades_Click() { noDisponible(QStringLiteral("Propiedades")); }
+void frmPopup::mnuGrPropiedades_Click() { frmGranja::Mostrar(); }
 void frmPopup::mnuLiPropiedades_Click() { noDisponible(QStringLiteral("Propiedades...")); }
 
 // ---- Transfer --------------------------------------------------------------------------

@@ -80,8 +80,7 @@ void frmPopup::mnuTemaAdicionar_Click() {
         }))
         return;
     p.paso = 3;
-    arbol::AgregarNodo(tvw, nullptr, QStringLiteral("T") + QString::number(id), guardado,
-                       QStringLiteral("CarpetaCerrada"), QStringLiteral("CarpetaAbierta"));
+    frmListaTemas::AgregarNodoTema(tvw, id, guardado);
 }
 
 void frmPopup::mnuTemaEliminar_Click() {
@@ -115,7 +114,7 @@ void frmPopup::mnuTemaEliminar_Click() {
 void frmPopup::mnuAnotacionAdicionar_Click() {
     QTreeWidget* tvw = arbolTemas();
     const qint32 tema = idDelSeleccionado(tvw, QLatin1Char('T'));
-    if (!tema || tema > 32767) return;
+    if (!tema) return;
     Procedimiento p(QStringLiteral("mnuAnotacionAdicionar_Click"), kObjeto);
     const QString nombre = nombreEscrito(QStringLiteral("Escriba el nombre de la nueva anotación."));
     if (nombre.isEmpty()) return;
@@ -148,8 +147,7 @@ void frmPopup::mnuAnotacionAdicionar_Click() {
         return;
     p.paso = 3;
     if (QTreeWidgetItem* padre = arbol::NodoDeClave(tvw, QStringLiteral("T") + QString::number(tema)))
-        arbol::AgregarNodo(tvw, padre, QStringLiteral("A") + QString::number(id), guardado,
-                           QStringLiteral("Anotacion"));
+        frmListaTemas::AgregarNodoAnotacion(tvw, padre, id, guardado);
 }
 
 void frmPopup::mnuAnotacionEliminar_Click() {

@@ -6,9 +6,9 @@
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
 #include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_registros.h"
 #include "app/frmPopup.h"
 #include "herd/CGrupoAnimal.h"
+#include "herd/CListaGrupo.h"
 #include "herd/frmGrupos.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
@@ -18,7 +18,6 @@ using corv::Procedimiento;
 namespace {
 
 const QString kObjeto = QStringLiteral("frmPopup");
-constexpr qint32 kCodigoGrupos = 49;
 
 QString entreComillas(const QString& texto) { return QStringLiteral("\"") + texto + QStringLiteral("\""); }
 
@@ -48,7 +47,10 @@ void frmPopup::mnuNuevoGrupo_Click() {
             mayor = n;
         }
     }
-    if (nuevo) grupos->lvwGrupo->setCurrentItem(nuevo);
+    if (nuevo) {
+        grupos->lvwGrupo->setCurrentItem(nuevo);
+        grupos->resaltarGrupo(nuevo);
+    }
     grupos->CargarAnimalesGrupo();
 }
 
@@ -81,7 +83,7 @@ void frmPopup::mnuEliminarGrupo_Click() {
                    ui::vbYesNo) != ui::vbYes)
         return;
     const qint32 id = frmGrupos::NumeroDeClave(frmGrupos::Clave(itmX));
-    if (!corv::EliminarGrupo(id)) return;
+    if (!corv::CListaGrupo().EliminarGrupo(id)) return;
     itmX = nullptr;
     grupos->CargarGrupos();
     grupos->CargarAnimalesGrupo();
@@ -90,15 +92,18 @@ void frmPopup::mnuEliminarGrupo_Click() {
 
 void frmPopup::mnuGruposFichaAnimal_Click() {
     if (!itmX) return;
-    corv::basFunciones::CargarFichaAnimal(QString::number(frmGrupos::AnimalDeClave(frmGrupos::Clave(itmX))),
-                                          frmGrupos::cargado());
+    // An animal or a membership; a group of the middle list (its groups-of-an-animal mode)
+    // names no animal.
+    const QString clave = frmGrupos::Clave(itmX);
+    if (clave.size() < 11) return;
+    corv::basFunciones::CargarFichaAnimal(QString::number(frmGrupos::AnimalDeClave(clave)), frmGrupos::cargado());
 }
 
 void frmPopup::mnuGruposAnimalFichaAnimal_Click() { mnuGruposFichaAnimal_Click(); }
 
 void frmPopup::mnuAnimalSacarGrupo_Click() {
     frmGrupos* grupos = frmGrupos::cargado();
-    if (!grupos || !itmX) return;
+    if (!grupos || !itmX || !frmGrupos::EsClaveMiembro(frmGrupos::Clave(itmX))) return;
     const QVariant salida = itmX->data(frmGrupos::kRolEtiqueta);
     if (!salida.isNull() && !salida.toString().isEmpty()) {
         const QDate fecha = salida.typeId() == QMetaType::QDate
@@ -114,11 +119,7 @@ void frmPopup::mnuAnimalSacarGrupo_Click() {
     corv::g_lIDAnimalActual = animal;
     Procedimiento p(QStringLiteral("mnuAnimalSacarGrupo_Click"), kObjeto);
     p.paso = 1;
-    if (!p.ejecutar([&] {
-            corv::g_dbFinca->exec(QStringLiteral("UPDATE Grupos SET FechaSalida = ?, Modificado = now() "
-                                                 "WHERE IDAnimal = ? AND IDGrupo = ? AND FechaSalida IS NULL"),
-                                  {grupos->dtpFecha->date(), animal, grupo});
-        }))
+    if (!p.ejecutar([&] { corv::CGrupoAnimal::Sacar(*corv::g_dbFinca, animal, grupo, grupos->dtpFecha->date()); }))
         return;
     itmX = nullptr;
     grupos->CargarAnimalesGrupo();
@@ -126,7 +127,7 @@ void frmPopup::mnuAnimalSacarGrupo_Click() {
 
 void frmPopup::mnuAnimaBorrarGrupo_Click() {
     frmGrupos* grupos = frmGrupos::cargado();
-    if (!grupos || !itmX) return;
+    if (!grupos || !itmX || !frmGrupos::EsClaveMiembro(frmGrupos::Clave(itmX))) return;
     const QString clave = frmGrupos::Clave(itmX);
     const qint32 animal = frmGrupos::AnimalDeClave(clave);
     const qint32 grupo = frmGrupos::GrupoDeClave(clave);
@@ -134,11 +135,7 @@ void frmPopup::mnuAnimaBorrarGrupo_Click() {
     Procedimiento p(QStringLiteral("mnuAnimaBorrarGrupo_Click"), kObjeto);
     // The log rows and the deletion go together: no log, no deletion.
     p.paso = 1;
-    if (!p.ejecutar([&] {
-            corv::basFunciones::EliminarRegistrando(*corv::g_dbFinca, kCodigoGrupos, "GuidGrupoAnimal",
-                                                    "IDAnimal = ? AND IDGrupo = ? AND FechaSalida IS NULL",
-                                                    {animal, grupo});
-        }))
+    if (!p.ejecutar([&] { corv::CGrupoAnimal::BorrarAbierta(*corv::g_dbFinca, animal, grupo); }))
         return;
     itmX = nullptr;
     grupos->CargarAnimalesGrupo();

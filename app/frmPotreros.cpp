@@ -28,6 +28,7 @@
 #include "app/frmPotreros_vistas.h"
 #include "app/frmPrincipal.h"
 #include "herd/CListaGrupo.h"
+#include "herd/GlobalesAnimal.h"
 #include "listings/basListados.h"
 #include "pasture/basPotrero.h"
 #include "platform/core/conv.h"
@@ -548,4 +549,5 @@ void frmPotreros::Form_Unload(bool& Cancel) {
         principal->bAutenticadoEconomia = false;
         principal->bAutenticadoContabilidad = false;
     }
+    corv::g_estadoAnimal.reiniciar();
 }

@@ -82,6 +82,8 @@ public:
     // Exports (frmPrincipal_exportar.cpp).
     void mnuCargaElectronica_Click();
     void ExportarAltamar();
+    void mnuDaGrupos_Click();  // the groups window (frmPrincipal_grupos.cpp)
+    void mnuDaContabilidadUsuariosKardex_Click();  // the users list (frmPrincipal_datos.cpp)
 
 signals:
     // The home page finished loading (ok false: it could not be loaded).

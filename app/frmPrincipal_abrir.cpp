@@ -17,6 +17,7 @@
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
+#include "herd/GlobalesAnimal.h"
 #include "inventory/CKardexSalida.h"
 #include "pasture/frmPotreroCoordenadas.h"
 #include "platform/core/paths.h"
@@ -173,6 +174,7 @@ bool frmPrincipal::AbrirBaseDatos(const QString& ruta) {
     if (!p.ejecutar([&] {
             corv::CDatosFinca::NullInstancia();
             corv::CParametrosVarios::NullInstancia();
+            corv::g_estadoAnimal.reiniciar();
         }))
         return true;
 

@@ -15,6 +15,7 @@
 #include "app/comun/basDatos_ventanas.h"
 #include "app/comun/basFunciones_archivos.h"
 #include "app/comun/basFunciones_formularios.h"
+#include "herd/GlobalesAnimal.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 
@@ -170,6 +171,8 @@ std::shared_ptr<db::Database> abrirArchivoFinca(const QString& ruta) {
 }
 
 void liberarFinca() {
+    // An animal being edited or a pending breed belongs to the farm being closed.
+    g_estadoAnimal.reiniciar();
     if (g_dbFinca) {
         try {
             if (g_dbFinca->isOpen()) g_dbFinca->close();

@@ -11,6 +11,8 @@ namespace {
 
 const QString kObjeto = QStringLiteral("CLISTAGRUPO");
 const QString kTemporal = QStringLiteral("Temporal");
+constexpr qint32 kCodigoGrupos = 49;
+constexpr qint32 kCodigoListaGrupo = 75;
 
 db::Database& base(const std::shared_ptr<db::Database>& db) {
     if (!db) throw Error(nerr::ObjectNotSet, QStringLiteral("No hay una finca abierta"));
@@ -98,6 +100,21 @@ bool CListaGrupo::Guardar() {
         }))
         return false;
     return true;
+}
+
+bool CListaGrupo::EliminarGrupo(qint32 idGrupo) {
+    Procedimiento p(QStringLiteral("EliminarGrupo"), kObjeto);
+    p.paso = 1;
+    return p.ejecutar([&] {
+        if (!BaseDeDatos || !BaseDeDatos->isOpen()) BaseDeDatos = g_dbFinca;
+        db::Database& db = base(BaseDeDatos);
+        db::Transaction t(db);
+        basFunciones::EscribirRegistrosEliminados(db, kCodigoListaGrupo, "GuidListaGrupo", "IDGrupo = ?", {idGrupo});
+        db.exec(QStringLiteral("DELETE FROM ListaGrupo WHERE IDGrupo = ?"), {idGrupo});
+        basFunciones::EscribirRegistrosEliminados(db, kCodigoGrupos, "GuidGrupoAnimal", "IDGrupo = ?", {idGrupo});
+        db.exec(QStringLiteral("DELETE FROM Grupos WHERE IDGrupo = ?"), {idGrupo});
+        t.commit();
+    });
 }
 
 }  // namespace corv

@@ -1,7 +1,7 @@
 #pragma once
-// The group catalogue (ListaGrupo): what the farm window needs of it, the scratch group
-// "Temporal" that exists while a farm is open. The rest of the class comes with the
-// groups subsystem.
+// The group catalogue (ListaGrupo): the scratch group "Temporal" that exists while a farm
+// is open, saving a group and deleting one. The rest of the class comes with the groups
+// subsystem.
 #include <QString>
 #include <memory>
 
@@ -31,6 +31,10 @@ public:
     // Finds the group by Descripcion (letter case ignored) or creates it, then stamps
     // Modificado; IDGrupo takes the group's id. False when an error made it leave.
     bool Guardar();
+    // Deletes the group and every membership of it, each row logged for the web copy, in
+    // one transaction: a group never goes without its memberships. False after the error
+    // was reported ("EliminarGrupo" / "CLISTAGRUPO").
+    bool EliminarGrupo(qint32 idGrupo);
 };
 
 }  // namespace corv

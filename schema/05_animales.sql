@@ -5,6 +5,8 @@
 
 -- One row per animal and per semen straw (EsPajilla -1). IDAnimal is the animal's number:
 -- the save gives the highest number plus 1000, a calf takes the next free one.
+-- The animal record (herd/CAnimal) reads and writes every column; the synchronisation of
+-- the web copy alone writes the last group.
 CREATE TABLE Animales (
     IDAnimal INTEGER PRIMARY KEY,
     Nombre VARCHAR(50) COLLATE NOCASE_ES,        -- the value of the identification kind in force
@@ -21,9 +23,66 @@ CREATE TABLE Animales (
     Motivodeingreso INTEGER,                     -- ListaMotivosEntrada; 2 and 3 get no traceability stay
     IngresoSistema DATE,
     NumeroMicrochip VARCHAR(50),
-    IDPadre INTEGER,  -- the sire's IDAnimal
-    IDMadre INTEGER,  -- the mother's IDAnimal
-    MadreReceptora INTEGER,  -- the recipient mother's IDAnimal
+    IDPadre INTEGER,  -- the sire's IDAnimal; -1 or 0 none
+    IDMadre INTEGER,  -- the mother's IDAnimal; -1 or 0 none
+    MadreReceptora INTEGER,  -- the recipient mother's IDAnimal; 0 none
+    FechaDestete DATE,                           -- the Destetes row is kept in step
+    Criador VARCHAR(255) COLLATE NOCASE_ES,
+    Color VARCHAR(50) COLLATE NOCASE_ES,
+    NumAsocPadre VARCHAR(50) COLLATE NOCASE_ES,
+    NumAsocMadre VARCHAR(50) COLLATE NOCASE_ES,
+    Puntaje DOUBLE,
+    Rep BOOLEAN DEFAULT 0,                       -- breeding animal
+    idTipoConcepcion INTEGER,                    -- TipoConcepcion
+    idTipoServicio INTEGER,                      -- TipoServicio
+    FechaCastracion DATE,
+    Comentarios TEXT,
+    TatuajeOreDer VARCHAR(50),
+    TatuajeOreIzq VARCHAR(50),
+    Tatuaje VARCHAR(50),
+    IDTipoLocalizacionTatuaje INTEGER DEFAULT -1,
+    IDTipoLocalizacionFierro INTEGER DEFAULT -1,
+    IDTipoCuerno INTEGER DEFAULT -1,
+    Cuernos BOOLEAN DEFAULT 0,                   -- has horns
+    IDTipoNariz INTEGER DEFAULT -1,
+    IDTipoColorLM INTEGER DEFAULT -1,
+    IDTipoColorBN INTEGER DEFAULT -1,
+    DespigmentacionHocico BOOLEAN DEFAULT 0,
+    DespigmentacionOjos BOOLEAN DEFAULT 0,
+    DespigmentacionEntrepierna BOOLEAN DEFAULT 0,
+    DespigmentacionVientre BOOLEAN DEFAULT 0,
+    IDTipoNacimiento INTEGER DEFAULT -1,
+    IDTipoParto INTEGER DEFAULT -1,              -- kind of the calving the animal was born in
+    LocalizacionFierro VARCHAR(50),
+    RegistradoPorAsociacion BOOLEAN DEFAULT 0,   -- the association keeps its NumAsoc
+    FechaRegistro DATE,                          -- association registration date
+    ValorActual DOUBLE,
+    ValorIngreso DOUBLE,
+    ValorSalida DOUBLE,
+    Familia VARCHAR(50) COLLATE NOCASE_ES,       -- maternal line
+    NumeroSINIGA VARCHAR(50),                    -- also Identificacion.IdentificacionNacional
+    TransferenciaEmbrion BOOLEAN DEFAULT 0,      -- born of an embryo transfer
+    EdadEmbrion DOUBLE,                          -- age of the transferred embryo; 0 none
+    IDTipoDestete INTEGER,
+    idPosicionPrefijo INTEGER,
+    idPosConsLetra INTEGER,
+    idPosIdentif INTEGER,
+    GuidAnimalOrigen TEXT COLLATE NOCASE DEFAULT '',  -- the source animal of a transfer; '' none
+    FechaUltimaValorizacion DATE,
+    Vivo BOOLEAN DEFAULT -1,                     -- straws are inserted with 0
+    Historia TEXT,
+    Origen VARCHAR(255),
+    Destino VARCHAR(255),
+    PosicionTatuaje VARCHAR(50),
+    FincaNacimiento VARCHAR(255),
+    IDPaisNacimiento VARCHAR(50),                -- a key of Paises, as text
+    IDDepartamentoNacimiento VARCHAR(50),
+    IDMunicipioNacimiento VARCHAR(50),
+    TecnicoRegistrador VARCHAR(255),
+    IDTipoManejo INTEGER,
+    IDTipoUbre INTEGER,
+    NombreLimousin VARCHAR(50),
+    IDGrupoContemporaneo INTEGER,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimal TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -37,6 +96,9 @@ CREATE TABLE EntradaAnimales (
     Fecha DATE,
     IDAnimal INTEGER,
     IDMotivoEntrada INTEGER,  -- ListaMotivosEntrada
+    IDTransaccion INTEGER,
+    IDGranja INTEGER,
+    Origen VARCHAR(255),      -- the farm or seller it came from
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -49,6 +111,15 @@ CREATE TABLE SalidaAnimales (
     Fecha DATE,
     IDAnimal INTEGER,
     IDMotivoSalida INTEGER,  -- ListaMotivosSalida
+    IDDiagnostico INTEGER,   -- ListaDiagnosticos: the cause of death
+    IDTransaccion INTEGER DEFAULT 0,
+    Destino INTEGER,         -- ListaDestino
+    GuiaMovilizacion VARCHAR(50),
+    Factura VARCHAR(50),
+    ActaDefuncion VARCHAR(50),
+    Observaciones TEXT,
+    Peso DOUBLE DEFAULT 0,   -- kg; 0 when not weighed
+    Valor DOUBLE,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimalSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -62,6 +133,7 @@ CREATE TABLE Partos (
     IDParto INTEGER,
     Fecha DATE,                                  -- NULL in the placeholder row
     IDCria INTEGER DEFAULT 0,                    -- the first calf; 0 when none
+    IDCria2 INTEGER DEFAULT 0,                   -- the second calf of twins; 0 when none
     IDObservacion INTEGER,  -- ListaObsParto
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},

@@ -2,16 +2,13 @@
 
 #include "app/comun/CParametrosVarios.h"
 #include "app/comun/ControlErrores.h"
-#include "platform/settings/settings.h"
+#include "app/comun/basRegistroWindows.h"
 
 namespace corv {
 
-namespace {
-const QString kSeccion = QStringLiteral("Registro");
-const QString kClaveUltimo = QStringLiteral("UsuarioUltimo");
-}  // namespace
-
-QString CLoginInterno::UsuarioUltimo() const { return settings::getText(settings::kApp, kSeccion, kClaveUltimo); }
+QString CLoginInterno::UsuarioUltimo() const {
+    return basRegistroWindows::LeerRegistro(basRegistroWindows::kUsuarioUltimo);
+}
 
 bool CLoginInterno::LoguearUsuario() {
     usuario_ = std::make_unique<CUsuario>();
@@ -27,7 +24,7 @@ bool CLoginInterno::LoguearUsuario() {
         return true;
     }
     Aceptar = usuario_->ValidarUsuario(Usuario, Password);
-    if (Aceptar) settings::saveText(settings::kApp, kSeccion, kClaveUltimo, Usuario);
+    if (Aceptar) basRegistroWindows::GuardarRegistro(basRegistroWindows::kUsuarioUltimo, Usuario);
     return Aceptar;
 }
 

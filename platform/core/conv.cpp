@@ -916,6 +916,28 @@ std::optional<QDateTime> fromIsoDateTime(const QString& text) { return parseIso(
 
 QVariant dateToDb(const QDate& date) { return date.isValid() ? QVariant(isoDate(date)) : QVariant(); }
 
+QDate dateFromDb(const QVariant& value, bool strict) {
+    if (!value.isValid() || value.isNull()) return {};
+    if (value.typeId() == QMetaType::QDate) return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
+    const QString t = value.toString().trimmed();
+    if (t.isEmpty()) return {};
+    if (auto d = fromIso(t)) return *d;
+    if (auto d = parseDate(t)) return *d;
+    if (strict) throwTypeMismatch();
+    return {};
+}
+
+QDateTime dateTimeFromDb(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) throwNull();
+    if (value.typeId() == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+    const QString t = value.toString().trimmed();
+    if (auto d = fromIsoDateTime(t)) return *d;
+    if (auto d = parseDateTime(t)) return *d;
+    throwTypeMismatch();
+}
+
 QVariant dateTimeToDb(const QDateTime& dateTime) {
     return dateTime.isValid() ? QVariant(isoDateTime(dateTime)) : QVariant();
 }

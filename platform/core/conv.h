@@ -112,6 +112,12 @@ QString isoDateTime(const QDateTime& dateTime);  // "yyyy-MM-dd HH:mm:ss"; "" wh
 std::optional<QDate> fromIso(const QString& text);
 std::optional<QDateTime> fromIsoDateTime(const QString& text);
 QVariant dateToDb(const QDate& date);              // ISO text; NULL when invalid
+// A date as a column gives it back: a date or date-time value, ISO text (a time part does
+// not count) or "dd/mm/yyyy" text. NULL and blank text give no date; other text throws 13,
+// or gives no date when not strict.
+QDate dateFromDb(const QVariant& value, bool strict = true);
+// The same as an instant at its stored time (midnight for a date); NULL throws 94.
+QDateTime dateTimeFromDb(const QVariant& value);
 QVariant dateTimeToDb(const QDateTime& dateTime);  // ISO text; NULL when invalid
 
 // Serial day numbers of the classic date type: days since 30/12/1899, the fraction

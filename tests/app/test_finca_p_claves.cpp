@@ -189,12 +189,24 @@ TEST_F(ClavesTest, TheGatesDefineFirstThenAskOncePerFlag) {
 #include <QTemporaryDir>
 
 #include "app/frmPrincipal.h"
+#include "herd/GlobalesAnimal.h"
 #include "platform/core/paths.h"
 
 namespace {
 
-// The report passwords were given for one farm: opening another, or closing it, asks again.
+// The report passwords were given for one farm, and an animal was being edited in it:
+// opening another, or closing it, asks again and forgets the animal's pending state.
 TEST(ClavesPorFinca, OpeningOrClosingAFarmClearsTheFlags) {
+    const auto animalEnCurso = [] {
+        corv::g_estadoAnimal.bNuevoAnimal = true;
+        corv::g_estadoAnimal.bSalidaGrabada = true;
+        corv::g_estadoAnimal.razaPendiente = corv::RazaPendiente::crear(7, {{{1, 1, 2}, {2, 1, 2}, {}, {}}});
+    };
+    const auto sinAnimal = [] {
+        EXPECT_FALSE(corv::g_estadoAnimal.bNuevoAnimal);
+        EXPECT_FALSE(corv::g_estadoAnimal.bSalidaGrabada);
+        EXPECT_TRUE(corv::g_estadoAnimal.razaPendiente.vacia());
+    };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     auto principal = std::make_unique<frmPrincipal>();
@@ -204,13 +216,16 @@ TEST(ClavesPorFinca, OpeningOrClosingAFarmClearsTheFlags) {
 
     principal->bAutenticadoEconomia = true;
     principal->bAutenticadoContabilidad = true;
+    animalEnCurso();
     principal->m_sTituloArchivo = QStringLiteral("Hacienda.fin");
     ASSERT_TRUE(principal->AbrirBaseDatos(ruta));
     EXPECT_FALSE(principal->bAutenticadoEconomia);
     EXPECT_FALSE(principal->bAutenticadoContabilidad);
+    sinAnimal();
 
     principal->bAutenticadoEconomia = true;
     principal->bAutenticadoContabilidad = true;
+    animalEnCurso();
     {
         corv::test::ScopedPrompter sp;
         sp->expectMsgBox(vb::vbOK, QStringLiteral("cerrar la finca actual"));
@@ -220,6 +235,7 @@ TEST(ClavesPorFinca, OpeningOrClosingAFarmClearsTheFlags) {
     EXPECT_FALSE(fincaAbierta());
     EXPECT_FALSE(principal->bAutenticadoEconomia);
     EXPECT_FALSE(principal->bAutenticadoContabilidad);
+    sinAnimal();
     g_dbFinca.reset();
 }
 

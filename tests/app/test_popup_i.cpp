@@ -426,7 +426,6 @@ TEST_F(GruposTest, EmptyingAndDeletingLogEveryRowTheyRemove) {
     {
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbYes, QStringLiteral("¿Está seguro que desea eliminar el grupo \"temporal\"?"));
-        sp->expectMsgBox(ui::vbOK, QStringLiteral("Debe seleccionar un grupo"));
         sp->expectMsgBox(ui::vbOK, QStringLiteral("Grupo \"temporal\" eliminado satisfactoriamente."));
         p->mnuEliminarGrupo_Click();
     }

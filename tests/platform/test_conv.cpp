@@ -393,6 +393,51 @@ TEST(Conv, IsoStorageForm) {
     EXPECT_EQ(fromIsoDateTime(QStringLiteral("2026-12-17T10:11:12.345"))->time(), QTime(10, 11, 12, 345));
 }
 
+TEST(Conv, DatesAsColumnsGiveThemBack) {
+    const QDate d(2026, 12, 17);
+    const struct {
+        QVariant value;
+        QDate expected;
+        bool mismatch;  // not a date: 13 when strict, no date when not
+    } cases[] = {
+        {QVariant(), QDate(), false},
+        {QVariant(QString()), QDate(), false},
+        {QVariant(QStringLiteral("  ")), QDate(), false},
+        {QVariant(d), d, false},
+        {QVariant(QDateTime(d, QTime(23, 59))), d, false},
+        {QVariant(QStringLiteral("2026-12-17")), d, false},
+        {QVariant(QStringLiteral("2026-12-17 10:11:12")), d, false},
+        {QVariant(QStringLiteral("17/12/2026")), d, false},
+        {QVariant(QStringLiteral("ayer")), QDate(), true},
+        {QVariant(QStringLiteral("2026-02-30")), QDate(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        if (c.mismatch) {
+            try {
+                dateFromDb(c.value);
+                ADD_FAILURE() << "no error";
+            } catch (const corv::Error& e) {
+                EXPECT_EQ(e.numero(), corv::nerr::TypeMismatch);
+            }
+        } else {
+            EXPECT_EQ(dateFromDb(c.value), c.expected);
+        }
+        EXPECT_EQ(dateFromDb(c.value, false), c.expected);
+    }
+    // As an instant: the stored time counts, and no date at all is an error of its own.
+    EXPECT_EQ(dateTimeFromDb(QStringLiteral("2026-12-17 10:11:12")), QDateTime(d, QTime(10, 11, 12)));
+    EXPECT_EQ(dateTimeFromDb(QVariant(d)), QDateTime(d, QTime(0, 0)));
+    for (const QVariant& v : {QVariant(), QVariant(QStringLiteral("ayer"))}) {
+        try {
+            dateTimeFromDb(v);
+            ADD_FAILURE() << "no error";
+        } catch (const corv::Error& e) {
+            EXPECT_EQ(e.numero(), v.isValid() ? corv::nerr::TypeMismatch : corv::nerr::InvalidUseOfNull);
+        }
+    }
+}
+
 TEST(Conv, SerialDays) {
     const struct {
         QDateTime value;

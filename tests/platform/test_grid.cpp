@@ -788,6 +788,8 @@ public:
 };
 
 TEST_F(GridTest, DemonstrationOnTheParametersTable) {
+    // The value list shows 1 as "Sí"; the template's build number is whatever it is now.
+    farm.db()->exec("UPDATE ParametrosVarios SET Valor = '1' WHERE Nombre = 'ConstruccionBase'");
     ParametrosWindow w(grid);
     grid.addObserver(&w);
     w.layout(farm.db());

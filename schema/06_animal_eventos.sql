@@ -1,0 +1,192 @@
+-- Rows that hang on an animal and that the animal record reads, deletes with the animal
+-- or revives; and the catalogues through which its code properties find their ids.
+-- Each table starts with the columns the animal record uses; the records that own them
+-- add the rest of their columns here.
+
+-- Additional data of an animal (one row per animal); its GUID column is GuidAnimal.
+CREATE TABLE AnimalAdicional (
+    IDAnimal INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidAnimal TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_AnimalAdicional_IDAnimal ON AnimalAdicional (IDAnimal);
+
+-- Dryings-off of a cow.
+CREATE TABLE Secado (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidSecado TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_Secado_IDAnimal ON Secado (IDAnimal);
+
+-- In-vitro production: fertilisations and oocytes per donor, recipients synchronised and
+-- their pregnancy checks per session.
+CREATE TABLE VitFIV (
+    IDDonadora INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidInVitroFertilizacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_VitFIV_IDDonadora ON VitFIV (IDDonadora);
+CREATE TABLE VitOPU (
+    IDDonadora INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidInVitroOPU TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_VitOPU_IDDonadora ON VitOPU (IDDonadora);
+CREATE TABLE VitSincronizacion (
+    IDAnimal INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidInVitroSincronizacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_VitSincronizacion_IDAnimal ON VitSincronizacion (IDAnimal);
+CREATE TABLE VitPalpaciones (
+    IDAnimal INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidInVitroPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_VitPalpaciones_IDAnimal ON VitPalpaciones (IDAnimal);
+
+-- Monthly values of each animal.
+CREATE TABLE AnimalValorizacion (
+    IDAnimal INTEGER,
+    Anio INTEGER,
+    Mes INTEGER,                                 -- 1-12
+    Valor DOUBLE,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidAnimalValorizacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_AnimalValorizacion_IDAnimal ON AnimalValorizacion (IDAnimal, Anio, Mes);
+
+-- Valuation price lists: a value per sex and age in months, from the list's date on.
+CREATE TABLE ParamValor (
+    Sexo BOOLEAN DEFAULT 0,                      -- -1 female, 0 male
+    Fecha DATE,
+    Edad DOUBLE,                                 -- months
+    Valor DOUBLE,
+    PorKilo BOOLEAN DEFAULT 0,                   -- per-kilo price rather than per head
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidParamValor TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- Herd categories: age bands per sex (Maxima: exclusive upper limit in months, edited in
+-- the parameters window) and the adult categories. Ids 1-10 are fixed by the rule.
+CREATE TABLE Categorias (
+    IDCategoria INTEGER PRIMARY KEY,
+    Nombre VARCHAR(50) COLLATE NOCASE_ES,
+    Sexo BOOLEAN DEFAULT 0,                      -- -1 female rows, 0 male rows
+    Maxima DOUBLE,
+    Etiqueta VARCHAR(50),                        -- fixed label other parts find rows by
+    Evento VARCHAR(50),
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidListaCategoria TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- Breed prefixes of the association sheets: a prefix names a breed.
+CREATE TABLE prefijo (
+    prefijo VARCHAR(50) COLLATE NOCASE_ES,
+    idraza INTEGER
+);
+
+-- Catalogues of the animal's codes. The ...AN and ...HF ones carry the association's
+-- short code (Sigla) and share their ids with the general catalogue's property.
+CREATE TABLE TipoConcepcion (
+    IDTipoConcepcion INTEGER PRIMARY KEY,
+    TipoConcepcion VARCHAR(10) COLLATE NOCASE_ES,    -- the code: MN, IA, TE, FIV, ND
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+INSERT INTO TipoConcepcion (IDTipoConcepcion, TipoConcepcion, Descripcion) VALUES
+    (1, 'MN', 'MONTA NATURAL'), (2, 'IA', 'INSEMINACIÓN ARTIFICIAL'),
+    (3, 'TE', 'TRANSPLANTE DE EMBRIONES'), (4, 'FIV', 'FERTILIZACIÓN IN VITRO'),
+    (5, 'ND', 'NO ESPECIFICADO');
+CREATE TABLE TipoServicio (
+    idTipoServicio INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+INSERT INTO TipoServicio (idTipoServicio, Descripcion) VALUES
+    (1, 'MONTA NATURAL'), (2, 'INSEMINACIÓN ARTIFICIAL'), (3, 'TRANSPLANTE DE EMBRIONES'),
+    (4, 'EMPADRE MÚLTIPLE'), (5, 'NO ESPECIFICADO');
+CREATE TABLE TipoLocalizacionTatuaje (
+    IDTipoLocalizacionTatuaje INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+INSERT INTO TipoLocalizacionTatuaje (IDTipoLocalizacionTatuaje, Descripcion) VALUES
+    (1, 'OREJA DERECHA'), (2, 'OREJA IZQUIERDA'), (3, 'OTRO');
+CREATE TABLE TipoLocalizacionTatuajeAN (
+    IDTipoLocalizacionTatuaje INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoLocalizacionFierro (
+    IDTipoLocalizacionFierro INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoLocalizacionFierroAN (
+    IDTipoLocalizacionFierro INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoCuerno (
+    IDTipoCuerno INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+INSERT INTO TipoCuerno (IDTipoCuerno, Descripcion) VALUES
+    (1, 'CON CUERNOS'), (2, 'SIN CUERNOS'), (3, 'DESCORNADO'), (4, 'CUERNO FALSO');
+CREATE TABLE TipoCuernoHF (
+    IDTipoCuerno INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoCuernoAN (
+    IDTipoCuerno INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoNariz (
+    IDTipoNariz INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoNarizAN (
+    IDTipoNariz INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoColorLM (
+    IDTipoColorLM INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoColorBN (
+    IDTipoColorBN INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoColorAN (
+    IDTipoColor INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoParto (
+    idTipoParto INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoPartoAN (
+    IDTipoParto INTEGER PRIMARY KEY,
+    Sigla VARCHAR(10) COLLATE NOCASE_ES,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoNacimiento (
+    IDTipoNacimiento INTEGER PRIMARY KEY,        -- 1-6, fixed by the birth codes
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES
+);
+CREATE TABLE TipoDestete (
+    idTipoDestete INTEGER PRIMARY KEY,
+    TipoDestete VARCHAR(255) COLLATE NOCASE_ES
+);
