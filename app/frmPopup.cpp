@@ -18,6 +18,12 @@
 #include "app/frmPrincipal.h"
 #include "entry/frmAnimal.h"
 #include "herd/GlobalesAnimal.h"
+#include "herd/frmBuscarAnimal.h"
+#include "herd/frmGrupoPopUp.h"
+#include "herd/frmSalida.h"
+#include "herd/frmSalud.h"
+#include "herd/frmServicios.h"
+#include "listings/basListados_pasos.h"
 #include "listings/frmListados.h"
 #include "loaders/frmContrasenaTransferencia.h"
 #include "loaders/frmTransferencia.h"
@@ -116,9 +122,7 @@ frmPopup::frmPopup(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // Entries whose windows are not in the program yet stay disabled. "Eliminar Animal" has
     // no command (the farm window still enables it); no window pops "Parto".
-    for (QAction* a : {mnuAnNuevo, mnuBuscarAnimal, mnuAnSalidas, mnuAnEnviarGrupo, mnuAnSalud, mnuAnServicios, mnuAnListado,
-                       mnuPoNuevo, mnuFiltroPotrero, mnuLiPropiedades})
-        a->setEnabled(false);
+    for (QAction* a : {mnuAnNuevo, mnuPoNuevo, mnuFiltroPotrero, mnuLiPropiedades}) a->setEnabled(false);
     mnuPaEditar->setVisible(false);
 
     const std::initializer_list<std::pair<QAction*, void (frmPopup::*)()>> comandos = {
@@ -358,12 +362,35 @@ void frmPopup::mnuAnNuevo_Click() {
     }
 }
 
-void frmPopup::mnuBuscarAnimal_Click() { noDisponible(QStringLiteral("Buscar animal")); }
-void frmPopup::mnuAnSalidas_Click() { noDisponible(QStringLiteral("Salida Animal")); }
-void frmPopup::mnuAnEnviarGrupo_Click() { noDisponible(QStringLiteral("Enviar a grupo")); }
-void frmPopup::mnuAnSalud_Click() { noDisponible(QStringLiteral("Salud")); }
-void frmPopup::mnuAnServicios_Click() { noDisponible(QStringLiteral("Servicios")); }
-void frmPopup::mnuAnListado_Click() { noDisponible(QStringLiteral("Listado Animales Potrero")); }
+void frmPopup::mnuBuscarAnimal_Click() {
+    Procedimiento p(QStringLiteral("mnuBuscarAnimal_Click"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([] { frmBuscarAnimal::Mostrar(); });
+}
+
+void frmPopup::mnuAnSalidas_Click() {
+    Procedimiento p(QStringLiteral("mnuAnSalidas_Click"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([] { frmSalida::MostrarSalidaMultiple(); });
+}
+
+void frmPopup::mnuAnEnviarGrupo_Click() {
+    Procedimiento p(QStringLiteral("mnuAnEnviarGrupo_Click"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([] { frmGrupoPopUp::Mostrar(); });
+}
+
+void frmPopup::mnuAnSalud_Click() { frmSalud::Mostrar(); }
+void frmPopup::mnuAnServicios_Click() { frmServicios::Mostrar(); }
+
+void frmPopup::mnuAnListado_Click() {
+    Procedimiento p(QStringLiteral("mnuAnListado_Click"), kObjeto);
+    QWidget* principal = corv::g_frmPrincipal;
+    if (principal) principal->setCursor(Qt::WaitCursor);
+    p.paso = 1;
+    p.ejecutar([] { corv::basListados::PasosListados(79); });
+    if (principal) principal->unsetCursor();
+}
 void frmPopup::mnuGrPropiedades_Click() { frmGranja::Mostrar(); }
 void frmPopup::mnuLiPropiedades_Click() { noDisponible(QStringLiteral("Propiedades...")); }
 

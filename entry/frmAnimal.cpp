@@ -1,18 +1,26 @@
 #include "entry/frmAnimal.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
+#include "herd/frmGridGrupos.h"
+#include "herd/frmTrazabilidad.h"
 #include "platform/core/conv.h"
 
 namespace {
 const QString kObjeto = QStringLiteral("frmAnimal");
 }
 
-frmAnimal::frmAnimal(QWidget* parent) : QWidget(parent), cboIdentifica_(new QComboBox(this)) {
+frmAnimal::frmAnimal(QWidget* parent)
+    : QWidget(parent),
+      cmdGrupos(new QPushButton(QStringLiteral("Grupos"), this)),
+      cmdTrazabilidad(new QPushButton(QStringLiteral("Trazabilidad"), this)),
+      cboIdentifica_(new QComboBox(this)) {
     setObjectName(QStringLiteral("frmAnimal"));
     setWindowTitle(QStringLiteral("Ficha del animal"));
     cboIdentifica_->setObjectName(QStringLiteral("cboIdentifica"));
@@ -21,7 +29,16 @@ frmAnimal::frmAnimal(QWidget* parent) : QWidget(parent), cboIdentifica_(new QCom
     etiqueta->setObjectName(QStringLiteral("lblIdentifica"));
     capa->addWidget(etiqueta);
     capa->addWidget(cboIdentifica_);
+    cmdGrupos->setObjectName(QStringLiteral("cmdGrupos"));
+    cmdTrazabilidad->setObjectName(QStringLiteral("cmdTrazabilidad"));
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdGrupos);
+    botones->addWidget(cmdTrazabilidad);
+    botones->addStretch();
+    capa->addLayout(botones);
     capa->addStretch();
+    connect(cmdGrupos, &QPushButton::clicked, this, [this] { cmdGrupos_Click(); });
+    connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { cmdTrazabilidad_Click(); });
     Form_Load();
 }
 
@@ -67,4 +84,14 @@ void frmAnimal::LeeIdentificaciones() {
 
 qint32 frmAnimal::IDAnimalSeleccionado() const {
     return cboIdentifica_->currentIndex() < 0 ? 0 : cboIdentifica_->currentData().toInt();
+}
+
+void frmAnimal::cmdGrupos_Click() {
+    if (IDAnimalSeleccionado() == 0) return;
+    frmGridGrupos::Mostrar(cboIdentifica_->currentText());
+}
+
+void frmAnimal::cmdTrazabilidad_Click() {
+    if (IDAnimalSeleccionado() == 0) return;
+    frmTrazabilidad::Mostrar(cboIdentifica_->currentText());
 }

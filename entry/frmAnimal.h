@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QPushButton;
 
 class frmAnimal : public QWidget {
     Q_OBJECT
@@ -19,7 +20,14 @@ public:
     // the identification shown is not the name); one no longer present as "[name  NP]".
     void LeeIdentificaciones();
 
+    // The record panel's buttons: the chosen animal's group history and traceability,
+    // shown without blocking the card; nothing for "(Nuevo)".
+    void cmdGrupos_Click();
+    void cmdTrazabilidad_Click();
+
     QComboBox* cboIdentifica() const { return cboIdentifica_; }
+    QPushButton* cmdGrupos;
+    QPushButton* cmdTrazabilidad;
     // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
     qint32 IDAnimalSeleccionado() const;
 

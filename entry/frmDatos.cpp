@@ -61,7 +61,12 @@ frmDatos::frmDatos(QWidget* parent) : QWidget(parent), tabDatos(new QTabBar(this
     Form_Load();
 }
 
-frmDatos::~frmDatos() { grdDatos.removeObserver(this); }
+frmDatos::~frmDatos() {
+    grdDatos.removeObserver(this);
+    // The view paints from the grid, which is destroyed before the window's children.
+    delete vwDatos;
+    vwDatos = nullptr;
+}
 
 frmDatos* frmDatos::Cargado() { return g_cargado.data(); }
 

@@ -3,7 +3,10 @@
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
 #include "app/comun/basFunciones_controles.h"
+#include "app/comun/basFunciones_registros.h"
 #include "platform/core/conv.h"
+#include "platform/core/error.h"
+#include "pasture/CPastoreo.h"
 
 namespace corv {
 
@@ -32,6 +35,13 @@ void leerReal(const db::Row& fila, const char* columna, double& destino) {
     const QString c = QString::fromLatin1(columna);
     if (fila.has(c)) destino = fila.isNull(c) ? -1 : fila.value(c).toDouble();
 }
+
+QString textoFechaHora(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    return v.toString();
+}
+
+constexpr qint32 kCodigoPastoreo = 104;
 
 QString nombre(SqlFijo tabla, SqlFijo campoId, SqlFijo campoTexto, qint32 id) {
     QString texto;
@@ -72,13 +82,17 @@ void CSalidaAnimal::Init(qint32 idAnimal) {
             leerTexto(f, "Observaciones", Observaciones);
             leerReal(f, "Peso", Peso);
             leerReal(f, "Valor", Valor);
+            if (f.has(QStringLiteral("Modificado"))) Modificado = textoFechaHora(f.value(QStringLiteral("Modificado")));
+            if (f.has(QStringLiteral("Creado"))) Creado = textoFechaHora(f.value(QStringLiteral("Creado")));
+            leerTexto(f, "GuidAnimalSalida", GuidAnimalSalida);
         });
         return;
     }
     p.paso = 3;
     p.ejecutar([&] {
         const auto animal = BaseFinca().firstRow(
-            QStringLiteral("SELECT IDAnimal, Fechadesalida, Motivosalida FROM Animales WHERE IDAnimal = ?"), {idAnimal});
+            QStringLiteral("SELECT IDAnimal, Fechadesalida, Motivosalida FROM Animales WHERE IDAnimal = ?"),
+            {idAnimal});
         if (!animal) return;
         Fecha = textoFecha(animal->value(QStringLiteral("Fechadesalida")));
         IDAnimal = static_cast<qint32>(animal->value(QStringLiteral("IDAnimal")).toLongLong());
@@ -96,6 +110,161 @@ QString CSalidaAnimal::Diagnostico() const {
 
 QString CSalidaAnimal::DestinoDescripcion() const {
     return nombre("ListaDestino", "IDDestino", "Descripcion", Destino);
+}
+
+void CSalidaAnimal::setMotivoSalida(const QString& texto) {
+    IDMotivoSalida = basFunciones::HallarValorPorTexto("ListaMotivosSalida", "IDMotivoSalida", "NombreMotivo", texto);
+}
+
+void CSalidaAnimal::setDiagnostico(const QString& texto) {
+    IDDiagnostico = basFunciones::HallarValorPorTexto("ListaDiagnosticos", "IDDiagnostico", "Descripcion", texto);
+}
+
+void CSalidaAnimal::setDestinoDescripcion(const QString& texto) {
+    Destino = basFunciones::HallarValorPorTexto("ListaDestino", "IDDestino", "Descripcion", texto);
+}
+
+QDate CSalidaAnimal::fechaSalida() const {
+    const auto f = Fecha.trimmed().isEmpty() ? std::nullopt : conv::parseDate(Fecha.trimmed());
+    return f ? *f : QDate();
+}
+
+qint32 CSalidaAnimal::ObtenerIdMotivoSalidaMuerte() {
+    qint32 id = 0;
+    Procedimiento p(QStringLiteral("ObtenerIdMotivoSalidaMuerte"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        const QVariant v = BaseFinca().scalar(
+            QStringLiteral("SELECT IDMotivoSalida FROM ListaMotivosSalida "
+                           "WHERE ucase(NombreMotivo) IN ('MUERTE', 'MUERTO', 'MUERTA') ORDER BY IDMotivoSalida LIMIT 1"));
+        id = static_cast<qint32>(v.toLongLong());
+    });
+    return id;
+}
+
+qint16 CSalidaAnimal::BuscarMotivoSalida(const QString& nombreMotivo) {
+    qint16 id = 0;
+    Procedimiento p(QStringLiteral("BuscarMotivoSalida"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        id = static_cast<qint16>(BaseFinca()
+                                     .scalar(QStringLiteral("SELECT IDMotivoSalida FROM ListaMotivosSalida "
+                                                            "WHERE NombreMotivo = ? COLLATE NOCASE_ES "
+                                                            "ORDER BY IDMotivoSalida LIMIT 1"),
+                                             {nombreMotivo})
+                                     .toLongLong());
+    });
+    return id;
+}
+
+bool CSalidaAnimal::Validar() {
+    bool valido = true;
+    Procedimiento p(QStringLiteral("Validar"), kObjeto);
+    p.paso = 1;
+    const auto falla = [&](const QString& mensaje) {
+        m_error += mensaje + QStringLiteral("\r\n");
+        valido = false;
+    };
+    if (!p.ejecutar([&] {
+            if (IDAnimal <= 0) falla(QStringLiteral("Animal inválido."));
+            const QDate dia = fechaSalida();
+            if (!dia.isValid())
+                falla(QStringLiteral("Fecha inválida."));
+            else if (dia > QDate::currentDate())
+                falla(QStringLiteral("La fecha no puede ser superior a la fecha actual."));
+            if (Peso < 0 || Peso > 2000) falla(QStringLiteral("Peso inválido."));
+            if (IDMotivoSalida <= 0) falla(QStringLiteral("Motivo de salida inválido."));
+        }))
+        return valido;
+    if (valido) valido = ValidarAsociacion();
+    return valido;
+}
+
+bool CSalidaAnimal::ValidarAsociacion() {
+    // The research corporation's role has its own checks.
+    if (g_iRol == 17) return ValidarAsociacionCampolira();
+    return true;
+}
+
+bool CSalidaAnimal::ValidarAsociacionCampolira() {
+    if (IDMotivoSalida != 2) return true;
+    bool valido = true;
+    if (IDDiagnostico == 0) {
+        m_error += QStringLiteral("Debe seleccionar la causa de muerte del animal.\r\n");
+        valido = false;
+    }
+    if (ActaDefuncion.isEmpty()) {
+        m_error += QStringLiteral("Debe ingresar el acta de defunción del animal.\r\n");
+        valido = false;
+    }
+    return valido;
+}
+
+bool CSalidaAnimal::Guardar() {
+    Procedimiento p(QStringLiteral("Guardar"), kObjeto);
+    p.paso = 1;
+    const QVariant dia = conv::dateToDb(fechaSalida());
+    bool existe = false;
+    if (!p.ejecutar([&] {
+            existe = BaseFinca()
+                         .firstRow(QStringLiteral("SELECT IDSalidaAnimales FROM SalidaAnimales WHERE IDAnimal = ?"),
+                                   {IDAnimal})
+                         .has_value();
+        }))
+        return false;
+    if (!existe &&
+        !p.ejecutar([&] {
+            BaseFinca().exec(
+                QStringLiteral("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDTransaccion) VALUES (?, ?, ?)"),
+                {IDAnimal, dia, IDTransaccion});
+        }))
+        return false;
+    return p.ejecutar([&] {
+        BaseFinca().exec(
+            QStringLiteral("UPDATE SalidaAnimales SET Modificado = now(), Fecha = ?, IDMotivoSalida = ?, "
+                           "IDDiagnostico = ?, IDTransaccion = ?, Destino = ?, GuiaMovilizacion = ?, Factura = ?, "
+                           "ActaDefuncion = ?, Observaciones = ?, Peso = ?, Valor = ? WHERE IDAnimal = ?"),
+            {dia, IDMotivoSalida, IDDiagnostico, IDTransaccion, Destino, GuiaMovilizacion, Factura, ActaDefuncion,
+             Observaciones, Peso, Valor, IDAnimal});
+    });
+}
+
+void CSalidaAnimal::GrabarPesaje(qint32 idAnimal, const QDate& fecha, double peso) {
+    db::Database& base = BaseFinca();
+    db::Transaction t(base);
+    const QVariant dia = conv::dateToDb(fecha);
+    if (base.exec(QStringLiteral("UPDATE Pesajes SET Peso = ?, Modificado = now() WHERE IDAnimal = ? AND Fecha = ?"),
+                  {peso, idAnimal, dia}) == 0)
+        base.exec(QStringLiteral("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)"),
+                  {idAnimal, dia, peso});
+    t.commit();
+}
+
+bool CSalidaAnimal::GuardarSalidaPastoreo() {
+    Procedimiento p(QStringLiteral("GuardarSalidaPastoreo"), kObjeto);
+    p.paso = 1;
+    const QVariant dia = conv::dateToDb(fechaSalida());
+
+    Guardar();  // its result does not stop the grazing and the animal row
+
+    // No stay may begin on or after the exit day; each deleted stay is logged for the web copy.
+    p.ejecutar([&] {
+        basFunciones::EliminarRegistrando(BaseFinca(), kCodigoPastoreo, "GuidPastoreo",
+                                          "IDAnimal = ? AND FechaEntrada >= ?", {IDAnimal, dia});
+    });
+    p.ejecutar([&] { CPastoreo().RevivirPastoreo(IDAnimal); });
+    p.ejecutar([&] {
+        BaseFinca().exec(QStringLiteral("UPDATE Pastoreo SET FechaSalida = ?, Modificado = now() "
+                                        "WHERE IDAnimal = ? AND FechaSalida IS NULL"),
+                         {dia, IDAnimal});
+    });
+    p.ejecutar([&] {
+        BaseFinca().exec(QStringLiteral("UPDATE Animales SET Fechadesalida = ?, ValorSalida = ?, Destino = ?, "
+                                        "Motivosalida = ?, Presente = ?, Modificado = now() WHERE IDAnimal = ?"),
+                         {dia, Valor, Destino, IDMotivoSalida, false, IDAnimal});
+    });
+    if (Peso > 0) return p.ejecutar([&] { GrabarPesaje(IDAnimal, fechaSalida(), Peso); });
+    return true;
 }
 
 }  // namespace corv

@@ -9,9 +9,10 @@ int FilasPorListado(db::Database& db) {
     const QVariant valor =
         db.scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = ?"), {QStringLiteral("FilasPorListado")});
     if (!valor.isValid()) return kFilasPorListadoPredeterminadas;
+    // The leading number of the text ("60 filas" is 60), halves to the even neighbour.
     try {
-        const qint32 n = conv::toInt(QVariant(valor.toString().trimmed()));
-        if (n >= 1) return n;
+        const double n = conv::roundHalfEven(conv::val(valor.toString()));
+        if (n >= 1 && n <= 32767) return static_cast<int>(n);
     } catch (const Error&) {
     }
     return kFilasPorListadoPredeterminadas;

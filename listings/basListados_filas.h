@@ -6,8 +6,8 @@ namespace corv::basListados {
 
 inline constexpr int kFilasPorListadoPredeterminadas = 54;
 
-// The whole-number value of the parameter; 54 when the row is missing or its value is not
-// a whole number of at least 1 (a page must hold a row).
+// The leading number of the parameter's text, rounded half to even; 54 when the row is
+// missing or the number is below 1 or beyond 16 bits (a page must hold a row).
 int FilasPorListado(db::Database& db);
 
 }  // namespace corv::basListados

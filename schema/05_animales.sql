@@ -165,6 +165,8 @@ CREATE TABLE Palpaciones (
     IDHallazgoOvarico INTEGER DEFAULT 0,
     IDHallazgoCervix INTEGER DEFAULT 0,
     IDHallazgoSecrecion INTEGER DEFAULT 0,
+    FechaPartoEsperado DATE,
+    Tratamiento TEXT,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -179,6 +181,7 @@ CREATE TABLE Curativa (
     Fecha DATE,
     Tratamiento TEXT,
     Valor DOUBLE,
+    IDListaCuentasKardex INTEGER DEFAULT 0,      -- ListaCuentasKardex; 0 when none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidCurativa TEXT COLLATE NOCASE DEFAULT {{GUID}}

@@ -190,3 +190,18 @@ CREATE TABLE TipoDestete (
     idTipoDestete INTEGER PRIMARY KEY,
     TipoDestete VARCHAR(255) COLLATE NOCASE_ES
 );
+
+-- Semen straw issues: one withdrawal from a bull's straw stock (IDElemento: the IDAnimal
+-- of the bull's straw row).
+CREATE TABLE SalidasSemen (
+    IDSalida INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDElemento INTEGER,
+    Fecha DATE,
+    Motivo VARCHAR(255),
+    Cantidad INTEGER DEFAULT 0,
+    Valor DOUBLE,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidSemenSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_SalidasSemen_IDElemento ON SalidasSemen (IDElemento, Fecha);

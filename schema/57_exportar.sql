@@ -10,6 +10,8 @@ CREATE TABLE CaloresServicios (
     IDToro INTEGER,                              -- the bull's or straw's IDAnimal
     IDEmpleado INTEGER,                          -- ListaEmpleados
     Observaciones VARCHAR(255),
+    IDMadreGenetica INTEGER DEFAULT 0,           -- embryo transfer: the genetic mother
+    EsTransferencia BOOLEAN DEFAULT 0,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidCalorServicio TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -50,6 +52,7 @@ CREATE TABLE PreventivaAplicada (
     Fecha DATE,
     IDPreventiva INTEGER,                        -- ListaPreventiva
     Valor DOUBLE,
+    IDListaCuentasKardex INTEGER,                -- ListaCuentasKardex; other writers may leave it null
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPreventivaAplicada TEXT COLLATE NOCASE DEFAULT {{GUID}}

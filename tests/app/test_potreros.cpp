@@ -1,6 +1,7 @@
 // The farm window: loading, the installation tree, the animal lists, the mouse and the
 // context menus, the paddock deletion, and closing the farm.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include "app/comun/basDatos_ventanas.h"
 #include "app/comun/basFunciones_formularios.h"
 #include "app/comun/basFunciones_sincronizacion.h"
+#include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "test_comun_a_soporte.h"
 #include "test_potreros_soporte.h"
@@ -277,8 +279,21 @@ TEST_F(PotrerosTest, TheMenusHoldTheirEntriesAndTheRolesHideSome) {
     EXPECT_EQ(potrero, QStringList({"Nuevo Potrero", "Borrar Potrero", "-", "Filtro Animales", "-", "Ficha de Potrero"}));
     // Commands whose windows the program does not have yet tell nothing false.
     EXPECT_FALSE(popup->mnuAnNuevo->isEnabled());
-    EXPECT_FALSE(popup->mnuAnSalud->isEnabled());
     EXPECT_FALSE(popup->mnuFiltroPotrero->isEnabled());
+    for (QAction* a : {popup->mnuBuscarAnimal, popup->mnuAnSalidas, popup->mnuAnEnviarGrupo, popup->mnuAnSalud,
+                       popup->mnuAnServicios, popup->mnuAnListado})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(PotrerosTest, TheAnimalListingOfTheMenuRunsTheInventory) {
+    granja();
+    abrir();
+    Popup()->mnuAnListado_Click();
+    // The listing table holds the animals present, and the page was written.
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Personalizado").toInt(),
+              db().scalar("SELECT count(*) FROM Animales WHERE Presente <> 0 AND EsPajilla = 0").toInt());
+    EXPECT_GT(db().scalar("SELECT count(*) FROM Personalizado").toInt(), 0);
+    EXPECT_TRUE(QFileInfo::exists(corv::paths::dataFile(QStringLiteral("Informe.htm"))));
 }
 
 TEST_F(PotrerosTest, TheDoubleClickAndEnterOpenTheCardOnTheAnimal) {

@@ -1,0 +1,252 @@
+#include "herd/frmServicios.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/comun/ControlErrores.h"
+#include "app/comun/Globales.h"
+#include "app/comun/basFunciones_combos.h"
+#include "app/comun/basFunciones_formularios.h"
+#include "entry/frmDatos.h"
+#include "herd/CSemenSalida.h"
+#include "platform/core/conv.h"
+
+using corv::Procedimiento;
+
+namespace {
+const QString kObjeto = QStringLiteral("frmServicios");
+}  // namespace
+
+namespace corv::salud {
+
+QList<qint32> AnimalesSeleccionadosFinca() {
+    QList<qint32> ids;
+    if (!g_frmPrincipal) return ids;
+    auto* lista = g_frmPrincipal->findChild<QListWidget*>(QStringLiteral("lvwAnimales"));
+    if (!lista) return ids;
+    for (int i = 0; i < lista->count(); ++i) {
+        const QListWidgetItem* item = lista->item(i);
+        if (!item->isSelected()) continue;
+        ids.append(item->data(basFunciones::kRolClave).toString().mid(1, 10).toInt());
+    }
+    return ids;
+}
+
+}  // namespace corv::salud
+
+frmServicios::frmServicios(QWidget* parent) : QDialog(parent) {
+    setObjectName(kObjeto);
+    setWindowTitle(QStringLiteral("Servicios Múltiple"));
+    setModal(true);
+
+    auto* marco = new QGroupBox(this);
+    Label1 = new QLabel(QStringLiteral("Servicios"), marco);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lblTrat = new QLabel(QStringLiteral("Toro"), marco);
+    lblTrat->setObjectName(QStringLiteral("lblTrat"));
+    cboToro = new QComboBox(marco);
+    cboToro->setObjectName(QStringLiteral("cboToro"));
+    lblFecha = new QLabel(QStringLiteral("Fecha"), marco);
+    lblFecha->setObjectName(QStringLiteral("lblFecha"));
+    dpFecha = new QDateEdit(marco);
+    dpFecha->setObjectName(QStringLiteral("dpFecha"));
+    dpFecha->setCalendarPopup(true);
+    dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* campos = new QFormLayout(marco);
+    campos->addRow(Label1);
+    campos->addRow(lblTrat, cboToro);
+    campos->addRow(lblFecha, dpFecha);
+
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(marco);
+    todo->addLayout(botones);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+
+    Form_Load();
+}
+
+frmServicios::~frmServicios() = default;
+
+void frmServicios::Mostrar() {
+    if (!corv::fincaAbierta()) return;
+    Procedimiento p(QStringLiteral("mnuAnServicios_Click"), QStringLiteral("frmPopup"));
+    p.paso = 1;
+    p.ejecutar([] {
+        frmServicios ventana(corv::g_frmPrincipal);
+        ventana.exec();
+    });
+}
+
+void frmServicios::Form_Load() {
+    Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] { corv::basFunciones::CentrarFormulario(this); });
+    dpFecha->setDate(QDate::currentDate());
+    CargarCboToro();
+}
+
+void frmServicios::CargarCboToro() {
+    Procedimiento p(QStringLiteral("CargarCboToro"), kObjeto);
+    cboToro->clear();
+    p.paso = 1;
+    p.ejecutar([&] {
+        // Breeding males present and born by the date, and every semen straw.
+        auto q = corv::BaseFinca().query(
+            QStringLiteral("SELECT IDAnimal, Nombre FROM Animales WHERE IFNULL(Sexo, 0) = 0 AND "
+                           "((IFNULL(Rep, 0) <> 0 AND IFNULL(Presente, 0) <> 0 AND Nacimiento <= ?) "
+                           "OR IFNULL(EsPajilla, 0) <> 0) ORDER BY Nombre"),
+            {corv::conv::dateToDb(dpFecha->date())});
+        while (q.next()) cboToro->addItem(q.value(QStringLiteral("Nombre")).toString(), q.value(QStringLiteral("IDAnimal")));
+    });
+    if (cboToro->count() > 0) cboToro->setCurrentIndex(0);
+}
+
+void frmServicios::cmdAceptar_Click() { Aceptar(corv::salud::AnimalesSeleccionadosFinca()); }
+
+bool frmServicios::Aceptar(const QList<qint32>& animales) {
+    if (cboToro->currentIndex() < 0) {
+        // The controller's missing-data message; nothing is recorded.
+        corv::ManejoErrores(381, QStringLiteral("Faltan datos"), QStringLiteral("cmdAceptar_Click"), kObjeto, 1);
+        return false;
+    }
+    const qint32 idToro = corv::conv::toInt(cboToro->currentData());
+    const QDate fecha = dpFecha->date();
+    RegistrarServicios(animales, fecha, idToro);
+    hide();
+    MostrarServicios(animales, fecha);
+    accept();
+    return true;
+}
+
+void frmServicios::cmdCancelar_Click() { reject(); }
+
+QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, const QDate& fecha, qint32 idToro) {
+    namespace conv = corv::conv;
+    QList<qint32> servidas;
+    if (!corv::fincaAbierta() || !fecha.isValid()) return servidas;
+    const QVariant dia = conv::dateToDb(fecha);
+    for (qint32 id : animales) {
+        Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
+        corv::db::Database& base = corv::BaseFinca();
+
+        bool hembra = false;
+        p.paso = 1;
+        if (!p.ejecutar([&] {
+                const QVariant sexo = base.scalar(QStringLiteral("SELECT Sexo FROM Animales WHERE IDAnimal = ?"), {id});
+                hembra = !sexo.isNull() && conv::toInt(sexo) != 0;
+            }))
+            break;
+        if (!hembra) continue;
+
+        // A heat or a service of hers on that day stays as it is.
+        bool yaTiene = false;
+        if (!p.ejecutar([&] {
+                yaTiene = !base.scalar(QStringLiteral("SELECT 1 FROM CaloresServicios WHERE IDAnimal = ? AND "
+                                                      "date(Fecha) = date(?) LIMIT 1"),
+                                       {id, dia})
+                               .isNull();
+            }))
+            break;
+        if (yaTiene) continue;
+
+        // Served again while her last diagnosis still expects a calving: the pregnancy is
+        // taken as lost, so an empty palpation goes first.
+        p.paso = 2;
+        if (!p.ejecutar([&] {
+                const QVariant esperado = base.scalar(
+                    QStringLiteral("SELECT FechaPartoEsperado FROM Palpaciones WHERE IDAnimal = ? AND "
+                                   "date(Fecha) < date(?) AND FechaPartoEsperado IS NOT NULL "
+                                   "ORDER BY Fecha DESC LIMIT 1"),
+                    {id, dia});
+                const QDate parto = esperado.isNull() ? QDate() : conv::dateFromDb(esperado, false);
+                if (parto.isValid() && parto > fecha)
+                    base.exec(QStringLiteral("INSERT INTO Palpaciones (IDAnimal, IDHallazgoOvarico, DiasGestacion, "
+                                             "Fecha, Tratamiento, Modificado) VALUES (?, 0, 0, ?, '', now())"),
+                              {id, dia});
+            }))
+            break;
+
+        p.paso = 3;
+        bool escrita = false;
+        if (!p.ejecutar([&] {
+                base.exec(QStringLiteral("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha, EsServicio, "
+                                         "IDEmpleado, Modificado) VALUES (?, ?, ?, -1, NULL, now())"),
+                          {id, idToro, dia});
+                escrita = true;
+            }))
+            break;
+        if (escrita) servidas.append(id);
+
+        p.paso = 4;
+        corv::CSemenSalida salida;
+        salida.Cantidad = 1;
+        salida.Fecha = conv::formatDate(fecha, QStringLiteral("Short date"));
+        salida.IDElemento = idToro;
+        salida.Guardar();
+    }
+    return servidas;
+}
+
+void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& fecha) {
+    namespace bf = corv::basFunciones;
+    namespace grid = corv::grid;
+    if (animales.isEmpty()) return;
+    Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
+    p.paso = 5;
+    frmDatos* datos = nullptr;
+    if (!p.ejecutar([&] { datos = frmDatos::AbrirEn(QStringLiteral("Calores"), QStringLiteral("Calores y servicios")); }) ||
+        !datos)
+        return;
+    for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+    grid::DataGrid& g = datos->grdDatos;
+    p.ejecutar([&] {
+        // Only "?" marks are added to the text; the ids travel bound.
+        QStringList marcas;
+        corv::db::Params valores;
+        for (qint32 id : animales) {
+            marcas << QStringLiteral("?");
+            valores.add(id);
+        }
+        valores.add(corv::conv::dateToDb(fecha));
+        g.bindReadOnly(corv::g_dbFinca,
+                       QStringLiteral("SELECT Fecha, IDAnimal, IDToro, Observaciones, 0 AS IDEmpleado, EsServicio "
+                                      "FROM CaloresServicios WHERE IDAnimal IN (") +
+                           marcas.join(QStringLiteral(", ")) + QStringLiteral(") AND date(Fecha) = date(?)"),
+                       valores);
+    });
+    p.paso = 6;
+    p.ejecutar([&] {
+        g.column(0).setWidth(1500);
+        g.column(0).setNumberFormat(QStringLiteral("dd-MMM-yyyy"));
+        g.column(1).setCaption(QStringLiteral("ID Hembra"));
+        bf::CargarComboGrilla(g, 1, "Animales", "IDAnimal", "Nombre", 1500, "IFNULL(Sexo, 0) <> 0", "Nombre", QString(),
+                              0, 2);
+        g.column(2).setCaption(QStringLiteral("ID Toro"));
+        bf::CargarComboGrilla(g, 2, "Animales", "IDAnimal", "Nombre", 1500, "IFNULL(Sexo, 0) = 0", "Nombre", QString(),
+                              0, 2);
+        g.column(3).setCaption(QStringLiteral("Observaciones"));
+        g.column(3).setWidth(2000);
+        g.column(4).setCaption(QStringLiteral("Encargado"));
+        bf::CargarComboGrilla(g, 4, "ListaEmpleados", "IDEmpleado", "Nombre", 1500, "1", "Nombre", QString(), 0, 2);
+        g.column(5).setVisible(false);
+        g.refresh();
+    });
+}

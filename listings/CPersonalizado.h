@@ -1,0 +1,39 @@
+#pragma once
+// The listing engine object: the totals work table and the column calculator that turns a
+// freshly built listing table (every column text, "Calculado" in the cells to compute)
+// into its display form.
+#include <QDate>
+#include <QString>
+
+namespace corv {
+
+class CPersonalizado {
+public:
+    // Drops Totales and creates it again, empty, with the columns of `campos` (empty: every
+    // column) of the table or view `nombre`, same names and order, each typed after its
+    // source column. Only an existing table or view and its own columns are accepted.
+    void GeneraTablaTotales(const QString& nombre, const QString& campos);
+
+    // Rewrites every row of Personalizado: missing values become "-", "Calculado" cells
+    // are computed by their column's name, stored values take their display form. The
+    // first column (the row key) is never changed.
+    void Calcular();
+
+    // Appends to Totales the seven summaries of every column of `campos` (empty: every
+    // column) of Personalizado: count, sum, average, maximum, minimum, median, distinct
+    // values. Nothing when Personalizado has no row.
+    void LlenarTotales(const QString& campos);
+    // The DAO type code of a listing column by its exact caption; 10 (text) when unknown.
+    static qint16 TipoCampo(const QString& nombre);
+
+    // The CREATE TABLE type (with its trailing blank) of a column declared `declarado`.
+    static QString TipoColumna(const QString& declarado);
+    // The display form of a stored cell by its column's name; the text itself when the
+    // column has none.
+    static QString ConvertirValor(const QString& columna, const QString& texto);
+};
+
+// The one engine object of the program, created on first use.
+CPersonalizado& personalizado();
+
+}  // namespace corv
