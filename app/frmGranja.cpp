@@ -95,22 +95,7 @@ private:
     frmGranja* f_;
 };
 
-const QStringList& frmGranja::ClavesRegistro() {
-    static const QStringList claves = {
-        QStringLiteral("txtNomFinca"),   QStringLiteral("cboPais"),         QStringLiteral("cboDepto"),
-        QStringLiteral("cboMpio"),       QStringLiteral("txtVereda"),       QStringLiteral("txtHectareas"),
-        QStringLiteral("cboExplotacion"), QStringLiteral("txtNomProp0"),    QStringLiteral("txtDirecProp0"),
-        QStringLiteral("txtTelProp0"),   QStringLiteral("txtMailProp0"),    QStringLiteral("txtNomProp1"),
-        QStringLiteral("txtDirecProp1"), QStringLiteral("txtTelProp1"),     QStringLiteral("txtMailProp1"),
-        QStringLiteral("txtAltura"),     QStringLiteral("txtPrecipitacion"), QStringLiteral("txtTempMax"),
-        QStringLiteral("txtTempMin"),    QStringLiteral("txtHumRel"),       QStringLiteral("chkPozo"),
-        QStringLiteral("chkRio"),        QStringLiteral("chkSuperficiales"), QStringLiteral("chkRiego"),
-        QStringLiteral("chkAcueducto"),  QStringLiteral("chkOtras"),        QStringLiteral("txtCodigoWeb"),
-        QStringLiteral("txtAliasFinca"), QStringLiteral("txtPassword"),     QStringLiteral("txtPwdTecnico"),
-        QStringLiteral("txtLatitud"),    QStringLiteral("txtLongitud"),
-    };
-    return claves;
-}
+const QStringList& frmGranja::ClavesRegistro() { return corv::CDatosFinca::ClavesRegistro(); }
 
 frmGranja::frmGranja(QWidget* parent) : QWidget(parent), m_eventosAdicionales(new EventosAdicionales(this)) {
     setObjectName(kObjeto);

@@ -10,14 +10,16 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "platform/ui/eventos.h"
+
 class frmPotreros;
 
 namespace corv::potreros {
 
 // Mouse buttons and the shift state as the handlers receive them.
-int boton(Qt::MouseButton b);
-int botones(Qt::MouseButtons b);
-int mayusculas(Qt::KeyboardModifiers m);
+using ui::boton;
+using ui::botones;
+using ui::mayusculas;
 
 // The data a drag from the animal list carries: the text format is declared when the
 // drag starts, and its value (the number of dragged animals) is asked of the window the

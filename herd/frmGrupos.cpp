@@ -27,6 +27,7 @@
 #include "app/frmPopup.h"
 #include "herd/CGrupoAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/eventos.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 
@@ -43,18 +44,8 @@ QPointer<frmGrupos> g_cargado;
 
 QString relleno(qint64 n, const QString& patron) { return corv::conv::format(static_cast<double>(n), patron); }
 
-int boton(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int mayusculas(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
+using corv::ui::boton;
+using corv::ui::mayusculas;
 
 
 // The busy pointer over the window for as long as a loader runs, whatever way it leaves.

@@ -7,19 +7,14 @@
 namespace corv {
 namespace {
 
-// The controls the class keeps, compared exactly (letter case included).
+// The controls the class keeps as text, compared exactly (letter case included).
 const QSet<QString>& controlesConocidos() {
-    static const QSet<QString> c = {
-        QStringLiteral("txtNomFinca"), QStringLiteral("cboPais"), QStringLiteral("cboDepto"),
-        QStringLiteral("cboMpio"), QStringLiteral("txtVereda"), QStringLiteral("txtHectareas"),
-        QStringLiteral("cboExplotacion"), QStringLiteral("txtNomProp0"), QStringLiteral("txtDirecProp0"),
-        QStringLiteral("txtTelProp0"), QStringLiteral("txtMailProp0"), QStringLiteral("txtNomProp1"),
-        QStringLiteral("txtDirecProp1"), QStringLiteral("txtTelProp1"), QStringLiteral("txtMailProp1"),
-        QStringLiteral("txtAltura"), QStringLiteral("txtPrecipitacion"), QStringLiteral("txtTempMax"),
-        QStringLiteral("txtTempMin"), QStringLiteral("txtHumRel"), QStringLiteral("txtCodigoWeb"),
-        QStringLiteral("txtAliasFinca"), QStringLiteral("txtPassword"), QStringLiteral("txtPwdTecnico"),
-        QStringLiteral("txtLatitud"), QStringLiteral("txtLongitud"),
-    };
+    static const QSet<QString> c = [] {
+        QSet<QString> r;
+        for (const QString& k : CDatosFinca::ClavesRegistro())
+            if (!k.startsWith(QLatin1String("chk"))) r.insert(k);
+        return r;
+    }();
     return c;
 }
 
@@ -36,6 +31,23 @@ std::shared_ptr<CDatosFinca>& ranura() {
 }
 
 }  // namespace
+
+const QStringList& CDatosFinca::ClavesRegistro() {
+    static const QStringList claves = {
+        QStringLiteral("txtNomFinca"),   QStringLiteral("cboPais"),          QStringLiteral("cboDepto"),
+        QStringLiteral("cboMpio"),       QStringLiteral("txtVereda"),        QStringLiteral("txtHectareas"),
+        QStringLiteral("cboExplotacion"), QStringLiteral("txtNomProp0"),     QStringLiteral("txtDirecProp0"),
+        QStringLiteral("txtTelProp0"),   QStringLiteral("txtMailProp0"),     QStringLiteral("txtNomProp1"),
+        QStringLiteral("txtDirecProp1"), QStringLiteral("txtTelProp1"),      QStringLiteral("txtMailProp1"),
+        QStringLiteral("txtAltura"),     QStringLiteral("txtPrecipitacion"), QStringLiteral("txtTempMax"),
+        QStringLiteral("txtTempMin"),    QStringLiteral("txtHumRel"),        QStringLiteral("chkPozo"),
+        QStringLiteral("chkRio"),        QStringLiteral("chkSuperficiales"), QStringLiteral("chkRiego"),
+        QStringLiteral("chkAcueducto"),  QStringLiteral("chkOtras"),         QStringLiteral("txtCodigoWeb"),
+        QStringLiteral("txtAliasFinca"), QStringLiteral("txtPassword"),      QStringLiteral("txtPwdTecnico"),
+        QStringLiteral("txtLatitud"),    QStringLiteral("txtLongitud"),
+    };
+    return claves;
+}
 
 CDatosFinca::CDatosFinca() {
     if (!fincaAbierta())

@@ -3,6 +3,7 @@
 // text), read when the object is created. The class never writes the table.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace corv {
@@ -17,6 +18,9 @@ public:
     static std::shared_ptr<CDatosFinca> Instancia();
     // Empties the slot; objects already handed out keep their values.
     static void NullInstancia();
+    // Every key of the farm record, in the farm data window's order (the water check
+    // boxes included, also the two that have no property).
+    static const QStringList& ClavesRegistro();
 
     // The loaded text of a known control ("" when missing, NULL or unknown). The water
     // check boxes read "No" for "0" and "Si" otherwise.
