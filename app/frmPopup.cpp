@@ -23,12 +23,16 @@
 #include "herd/frmSalida.h"
 #include "herd/frmSalud.h"
 #include "herd/frmServicios.h"
+#include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "listings/frmListados.h"
+#include "listings/frmPropListados.h"
 #include "loaders/frmContrasenaTransferencia.h"
 #include "loaders/frmTransferencia.h"
+#include "pasture/frmDetallePotrero.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
+#include "reports/filter/frmReportes.h"
 
 using corv::Procedimiento;
 using corv::basFunciones::BaseFinca;
@@ -120,9 +124,9 @@ frmPopup::frmPopup(QWidget* parent) : QWidget(parent, Qt::Window) {
     mnuAnimalSacarGrupo = entrada(mnuGrupoAnimalGrupo, "mnuAnimalSacarGrupo", QStringLiteral("Sacar de grupo"));
     mnuAnimaBorrarGrupo = entrada(mnuGrupoAnimalGrupo, "mnuAnimaBorrarGrupo", QStringLiteral("Borrar de grupo"));
 
-    // Entries whose windows are not in the program yet stay disabled. "Eliminar Animal" has
-    // no command (the farm window still enables it); no window pops "Parto".
-    for (QAction* a : {mnuAnNuevo, mnuPoNuevo, mnuFiltroPotrero, mnuLiPropiedades}) a->setEnabled(false);
+    // "Nuevo Animal" waits for a card that can create an animal. "Eliminar Animal" has no
+    // command (the farm window still enables it); no window pops "Parto".
+    mnuAnNuevo->setEnabled(false);
     mnuPaEditar->setVisible(false);
 
     const std::initializer_list<std::pair<QAction*, void (frmPopup::*)()>> comandos = {
@@ -277,7 +281,6 @@ void frmPopup::mnuPoBorrar_Click() {
 }
 
 void frmPopup::mnuFiltroPotrero_Click() {
-    namespace ui = corv::ui;
     frmPotreros* potreros = Potreros();
     if (!potreros) return;
     QTreeWidgetItem* nodo = potreros->tvwGalpones->currentItem();
@@ -285,9 +288,20 @@ void frmPopup::mnuFiltroPotrero_Click() {
     Procedimiento p(QStringLiteral("mnuFiltroPotrero_Click"), kObjeto);
     const qint32 id = frmPotreros::NumeroDeClave(frmPotreros::Clave(nodo));
     const QDate d = potreros->dtFecha->date();
+    corv::bListadoCancelado = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool espera = true;
+    struct Restaurar {
+        bool& activo;
+        ~Restaurar() {
+            if (activo) QApplication::restoreOverrideCursor();
+        }
+    } restaurar{espera};
 
     p.paso = 1;
     if (!p.ejecutar([&] { corv::basFunciones::GuardarFechasListado(d, QDate(1950, 1, 1), d); })) return;
+    corv::g_bGenerandoListado = true;
+    corv::bVerFiltro = true;
 
     // The stays of the node's subtree that covered the date, for the listing the filter
     // wizard works on.
@@ -305,16 +319,26 @@ void frmPopup::mnuFiltroPotrero_Click() {
         }))
         return;
 
-    // The filter wizard that fills Incluidos comes with the report engine.
-    ui::msgBox(QStringLiteral("El filtro de animales todavía no está disponible en esta versión."),
-               ui::vbInformation, QStringLiteral("Filtro Animales"));
+    // The listing of the stays, narrowed by the filter wizard into Incluidos.
+    p.paso = 3;
+    if (!p.ejecutar([] { corv::basListados::GeneraTabla(QStringLiteral("vw_ListTmpPastoreo")); })) return;
+    QApplication::restoreOverrideCursor();
+    espera = false;
+    corv::frmReportes::Mostrar(corv::g_frmPrincipal);
+    if (corv::bListadoCancelado) return;
+    p.paso = 4;
+    if (!p.ejecutar([&] { potreros->CargarLvwAnimales(true, id); })) return;
+    corv::g_bGenerandoListado = false;
 }
 
 void frmPopup::mnuPoPropiedades_Click() {
-    namespace ui = corv::ui;
-    if (RolSinPotreros(corv::g_iRol)) return;
-    ui::msgBox(QStringLiteral("La ficha de potrero todavía no está disponible en esta versión."), ui::vbInformation,
-               QStringLiteral("Ficha de Potrero"));
+    if (RolSinPotreros(corv::g_iRol)) return;  // the role has no right to edit installations
+    frmPotreros* potreros = Potreros();
+    if (!potreros) return;
+    QTreeWidgetItem* nodo = potreros->tvwGalpones->currentItem();
+    if (!nodo) return;
+    // The card's id and name both come from the selected node (the right-click selected it).
+    frmDetallePotrero::Abrir(frmPotreros::NumeroDeClave(frmPotreros::Clave(nodo)), nodo->text(0));
 }
 
 void frmPopup::RefrescarIdentificacion() {
@@ -328,11 +352,6 @@ void frmPopup::RefrescarIdentificacion() {
 // ---- "Animal": the other commands -------------------------------------------------------
 
 namespace {
-
-void noDisponible(const QString& titulo) {
-    corv::ui::msgBox(QStringLiteral("Esta ventana todavía no está disponible en esta versión."), corv::ui::vbInformation,
-                     titulo);
-}
 
 // A farm record value: NULL when the row is missing, its value is NULL or only blanks;
 // otherwise as stored.
@@ -392,7 +411,17 @@ void frmPopup::mnuAnListado_Click() {
     if (principal) principal->unsetCursor();
 }
 void frmPopup::mnuGrPropiedades_Click() { frmGranja::Mostrar(); }
-void frmPopup::mnuLiPropiedades_Click() { noDisponible(QStringLiteral("Propiedades...")); }
+void frmPopup::mnuLiPropiedades_Click() {
+    // The window reads the entry chosen in the wizard's lstAnteriores itself.
+    frmListados* asistente = frmListados::cargado();
+    if (!asistente || !corv::fincaAbierta()) return;
+    Procedimiento p(QStringLiteral("mnuLiPropiedades_Click"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        frmPropListados ventana(asistente);
+        ventana.exec();  // modal; a rename refills the wizard's list
+    });
+}
 
 // ---- Transfer --------------------------------------------------------------------------
 

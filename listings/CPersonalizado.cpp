@@ -7,6 +7,7 @@
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
 #include "app/comun/basFunciones_sincronizacion.h"
+#include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
@@ -215,5 +216,177 @@ void CPersonalizado::Calcular() {
     }
     p.ejecutar([&] { t->commit(); });
 }
+
+
+// ---- Selection of the filter wizard ----------------------------------------------------
+
+namespace {
+
+const QString kObjetoSeleccion = QStringLiteral("CPersonalizado");
+
+// The criteria this version evaluates: (Subsistema, Item).
+const QSet<QString>& criteriosEvaluados() {
+    static const QSet<QString> c = {
+        QStringLiteral("Poblacion|Sexo"),        QStringLiteral("Poblacion|Identificación"),
+        QStringLiteral("Poblacion|Toro Padre"),  QStringLiteral("Poblacion|Vaca Madre"),
+        QStringLiteral("Poblacion|Color"),       QStringLiteral("Poblacion|Familia"),
+        QStringLiteral("Poblacion|Microchip"),   QStringLiteral("Poblacion|EdadMeses"),
+        QStringLiteral("Praderas|Identificación Pradera"),
+    };
+    return c;
+}
+
+struct Criterio {
+    QString subsistema, item;
+    int tipo = 1;
+    QStringList valores;
+};
+
+QString nombreDe(db::Database& db, const QVariant& id) {
+    if (!id.isValid()) return QString();
+    const QVariant n = db.scalar(QStringLiteral("SELECT Nombre FROM Animales WHERE IDAnimal = ?"), {id});
+    return n.isValid() ? n.toString() : QString();
+}
+
+// A numeric bound "<n", "=n" or anything else (">n") against the value.
+bool cumpleCota(const QString& valor, double v) {
+    if (valor.isEmpty()) return false;
+    bool ok = false;
+    const double cota = conv::toDouble(valor.mid(1).trimmed(), &ok);
+    if (!ok) return false;
+    if (valor.at(0) == QLatin1Char('<')) return v < cota;
+    if (valor.at(0) == QLatin1Char('=')) return v == cota;
+    return v > cota;
+}
+
+// Whether the animal meets one criterion at the projection date.
+bool cumple(db::Database& db, const Criterio& c, qint32 id, const QDate& proyeccion) {
+    const auto a = db.firstRow(QStringLiteral("SELECT * FROM Animales WHERE IDAnimal = ?"), {id});
+    if (!a) return false;
+    const QString clave = c.subsistema + QLatin1Char('|') + c.item;
+    QString texto;
+    if (clave == QStringLiteral("Poblacion|Sexo")) {
+        texto = a->value(QStringLiteral("Sexo")).toInt() != 0 ? QStringLiteral("Hembras") : QStringLiteral("Machos");
+    } else if (clave == QStringLiteral("Poblacion|Identificación")) {
+        texto = a->value(QStringLiteral("Nombre")).toString();
+    } else if (clave == QStringLiteral("Poblacion|Toro Padre")) {
+        texto = nombreDe(db, a->value(QStringLiteral("IDPadre")));
+    } else if (clave == QStringLiteral("Poblacion|Vaca Madre")) {
+        texto = nombreDe(db, a->value(QStringLiteral("IDMadre")));
+    } else if (clave == QStringLiteral("Poblacion|Color")) {
+        texto = a->value(QStringLiteral("Color")).toString();
+    } else if (clave == QStringLiteral("Poblacion|Familia")) {
+        texto = a->has(QStringLiteral("Familia")) ? a->value(QStringLiteral("Familia")).toString() : QString();
+    } else if (clave == QStringLiteral("Poblacion|Microchip")) {
+        texto = a->value(QStringLiteral("NumeroMicrochip")).toString().trimmed().isEmpty() ? QStringLiteral("No tiene")
+                                                                                          : QStringLiteral("Tiene");
+    } else if (clave == QStringLiteral("Praderas|Identificación Pradera")) {
+        const QVariant n = db.scalar(
+            QStringLiteral("SELECT po.Nombre FROM Pastoreo p INNER JOIN Potreros po ON po.IDPotrero = p.IDPotrero "
+                           "WHERE p.IDAnimal = ? AND p.FechaEntrada <= ? "
+                           "AND (p.FechaSalida IS NULL OR p.FechaSalida > ?) ORDER BY p.FechaEntrada DESC LIMIT 1"),
+            {id, proyeccion, proyeccion});
+        texto = n.isValid() ? n.toString() : QString();
+    } else if (clave == QStringLiteral("Poblacion|EdadMeses")) {
+        // An animal without a birth date has no age and never passes.
+        const auto nacimiento = conv::fromIso(a->value(QStringLiteral("Nacimiento")).toString());
+        if (!nacimiento || !nacimiento->isValid()) return false;
+        const double edad = conv::ageInMonths(*nacimiento, proyeccion);
+        for (const QString& v : c.valores)
+            if (!cumpleCota(v, edad)) return false;
+        return true;
+    } else {
+        return true;  // not evaluated here
+    }
+    return c.valores.contains(texto);
+}
+
+}  // namespace
+
+bool CPersonalizado::CriterioEvaluado(const QString& subsistema, const QString& item) {
+    return criteriosEvaluados().contains(subsistema + QLatin1Char('|') + item);
+}
+
+void CPersonalizado::BorrarFiltro() {
+    Procedimiento p(QStringLiteral("BorrarFiltro"), kObjetoSeleccion);
+    p.paso = 1;
+    p.ejecutar([] {
+        auto& db = BaseFinca();
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS Filtro"));
+        db.exec(QStringLiteral("CREATE TABLE Filtro ([Subsistema] TEXT (255), [Item] TEXT (255), "
+                               "[Tipo] BYTE, [Valor] TEXT (255))"));
+    });
+}
+
+void CPersonalizado::GenerarSeleccionados() {
+    Procedimiento p(QStringLiteral("GenerarSeleccionados"), kObjeto);
+    p.paso = 0;
+    p.ejecutar([] {
+        auto& db = BaseFinca();
+        db::Transaction t(db);
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS Incluidos"));
+        db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
+        if (db.tableExists(QStringLiteral("Personalizado")) &&
+            db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
+            db.exec(QStringLiteral("INSERT INTO Incluidos (IDAnimal, Confirmado) "
+                                   "SELECT DISTINCT CAST(Animal AS INTEGER), -1 FROM Personalizado "
+                                   "WHERE Animal IS NOT NULL AND trim(Animal) <> ''"));
+        if (bVerFiltro && db.tableExists(QStringLiteral("Filtro"))) {
+            // The criteria, one per subject and item: the chosen values or the bounds.
+            std::vector<Criterio> criterios;
+            auto q = db.query(QStringLiteral("SELECT Subsistema, Item, Tipo, Valor FROM Filtro "
+                                             "ORDER BY Subsistema, Item, Tipo, Valor"));
+            while (q.next()) {
+                Criterio c{q.value(QStringLiteral("Subsistema")).toString(), q.value(QStringLiteral("Item")).toString(),
+                           q.value(QStringLiteral("Tipo")).toInt(), {}};
+                if (!CriterioEvaluado(c.subsistema, c.item)) continue;
+                if (criterios.empty() || criterios.back().subsistema != c.subsistema ||
+                    criterios.back().item != c.item || criterios.back().tipo != c.tipo)
+                    criterios.push_back(c);
+                criterios.back().valores << q.value(QStringLiteral("Valor")).toString();
+            }
+            if (!criterios.empty() || bInvertirSeleccion) {
+                const QVariant pr = db.scalar(QStringLiteral("SELECT Proyeccion FROM FechasListados LIMIT 1"));
+                auto fecha = pr.isValid() ? conv::fromIso(pr.toString().left(10)) : std::nullopt;
+                const QDate proyeccion = fecha && fecha->isValid() ? *fecha : QDate::currentDate();
+                QList<qint32> ids;
+                auto a = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos"));
+                while (a.next()) ids << a.value(0).toInt();
+                for (qint32 id : ids) {
+                    bool pasa = true;
+                    for (const Criterio& c : criterios)
+                        if (!cumple(db, c, id, proyeccion)) {
+                            pasa = false;
+                            break;
+                        }
+                    if (pasa == bInvertirSeleccion)
+                        db.exec(QStringLiteral("DELETE FROM Incluidos WHERE IDAnimal = ?"), {id});
+                }
+            }
+        }
+        t.commit();
+    });
+}
+
+void CPersonalizado::FiltrarPersonalizado() {
+    Procedimiento p(QStringLiteral("FiltrarPersonalizado"), kObjetoSeleccion);
+    p.paso = 0;
+    p.ejecutar([] {
+        auto& db = BaseFinca();
+        if (!db.tableExists(QStringLiteral("Personalizado"))) return;
+        // Listings of other things than animals keep all their rows.
+        if (!db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal"))) return;
+        db::Transaction t(db);
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado2"));
+        db.exec(QStringLiteral("CREATE TABLE Personalizado2 AS SELECT * FROM Personalizado"));
+        if (!db.tableExists(QStringLiteral("Incluidos")))
+            db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
+        db.exec(QStringLiteral("DELETE FROM Personalizado WHERE Animal IS NULL OR CAST(Animal AS INTEGER) NOT IN "
+                               "(SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL)"));
+        t.commit();
+    });
+}
+
+// ---- end of the selection --------------------------------------------------------------
 
 }  // namespace corv

@@ -31,7 +31,24 @@ public:
     // The display form of a stored cell by its column's name; the text itself when the
     // column has none.
     static QString ConvertirValor(const QString& columna, const QString& texto);
+
+    // ---- Selection of the filter wizard ----------------------------------------------
+    // Drops Filtro and creates it empty (Subsistema, Item, Tipo, Valor).
+    void BorrarFiltro();
+    // Rebuilds Incluidos (IDAnimal, Confirmado) with every animal of Personalizado, then,
+    // when bVerFiltro is on, keeps only the animals that meet the criteria of Filtro at the
+    // projection date of FechasListados (the others when bInvertirSeleccion is on).
+    void GenerarSeleccionados();
+    // Keeps in Personalizado only the rows whose Animal is in Incluidos; a failure leaves
+    // the full table in place.
+    void FiltrarPersonalizado();
+    // Whether this version evaluates the criterion (Subsistema, Item).
+    static bool CriterioEvaluado(const QString& subsistema, const QString& item);
+    // ---- end of the selection --------------------------------------------------------
 };
+
+// The wizard's "Invertir Selección": the selection keeps the animals that fail the criteria.
+inline bool bInvertirSeleccion = false;
 
 // The one engine object of the program, created on first use.
 CPersonalizado& personalizado();

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/comun/ControlErrores.h"
 #include "app/comun/Globales.h"
+#include "app/frmPopup.h"
 #include "listings/basListados.h"
 #include "platform/ui/prompter.h"
 
@@ -178,6 +180,7 @@ frmListados::frmListados(QWidget* parent) : QDialog(parent) {
     connect(lstAgrupables, &QListWidget::itemDoubleClicked, this, [this] { cmdAgrega_Click(); });
     connect(lstGrupos, &QListWidget::itemDoubleClicked, this, [this] { cmdQuita_Click(); });
     connect(lstAnteriores, &QListWidget::itemDoubleClicked, this, [this] { cmdTerminar_Click(); });
+    lstAnteriores->viewport()->installEventFilter(this);
     connect(cmdUP, &QPushButton::clicked, this, [this] { cmdUP_Click(); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
     connect(chkGuardar, &QCheckBox::clicked, this, [this] { chkGuardar_Click(); });
@@ -190,6 +193,40 @@ frmListados::~frmListados() {
 }
 
 frmListados* frmListados::cargado() { return g_cargado; }
+
+bool frmListados::eventFilter(QObject* o, QEvent* e) {
+    // The right button leaves the chosen entry as it is.
+    if (o == lstAnteriores->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+        return true;
+    if (o == lstAnteriores->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        int boton = 0;
+        if (m->button() == Qt::LeftButton) boton = 1;
+        if (m->button() == Qt::RightButton) boton = vbRightButton;
+        if (m->button() == Qt::MiddleButton) boton = 4;
+        int shift = 0;
+        if (m->modifiers() & Qt::ShiftModifier) shift |= 1;
+        if (m->modifiers() & Qt::ControlModifier) shift |= 2;
+        if (m->modifiers() & Qt::AltModifier) shift |= 4;
+        const QPoint p = m->position().toPoint();
+        lstAnteriores_MouseUp(boton, shift, p.x(), p.y());
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmListados::lstAnteriores_MouseUp(int Button, int, int x, int y) {
+    if (Button != vbRightButton) return;
+    // The right button does not change the choice: the menu acts on the entry chosen before.
+    const QListWidgetItem* it = lstAnteriores->currentItem();
+    if (!it || !it->isSelected() || it->text() == kSinListados) return;
+    corv::Procedimiento p(QStringLiteral("lstAnteriores_MouseUp"), kObjeto);
+    p.ejecutar([&] {
+        frmPopup* popup = Popup();
+        popup->PopupMenu(popup->mnuLiPers, lstAnteriores->viewport()->mapToGlobal(QPoint(x, y)));
+    });
+}
 
 void frmListados::mostrarPaso(int paso) { picPaso->setCurrentIndex(paso); }
 

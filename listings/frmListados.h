@@ -42,6 +42,8 @@ public:
     QPushButton* cmdNext;
     QPushButton* cmdTerminar;
 
+    static constexpr int vbRightButton = 2;
+
     int m_intPaso = 0;
 
     void Form_Load();
@@ -56,12 +58,18 @@ public:
     void cmdDown_Click();
     void chkGuardar_Click();
     void ActualizaListas2y3();
+    // Right button over a chosen saved listing: the holder's "Listados" menu, whose
+    // commands read the chosen entry of lstAnteriores.
+    void lstAnteriores_MouseUp(int Button, int Shift, int x, int y);
     // Builds the listing table Personalizado; false when it was not built.
     bool GenerarListadoPersonalizado(const QString& nombreListado);
 
     // What the writers read: every grouping level, and the ticked order fields.
     QStringList grupos() const;
     QStringList ordenMarcado() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void mostrarPaso(int paso);

@@ -83,3 +83,12 @@ CREATE TABLE tmpPastoreo (
 -- The listing source of that filter: one row per animal.
 CREATE VIEW vw_ListTmpPastoreo AS
     SELECT DISTINCT animal AS Animal FROM tmpPastoreo;
+
+-- Grazing systems that the paddock card offers; a paddock points at one through IDPastoreo.
+CREATE TABLE ListaPastoreo (
+    IDPastoreo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidTipoPastoreo TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);

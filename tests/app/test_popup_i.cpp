@@ -5,6 +5,7 @@
 #include "listings/frmListados.h"
 #include "loaders/frmContrasenaTransferencia.h"
 #include "loaders/frmTransferencia.h"
+#include "pasture/frmDetallePotrero.h"
 #include "platform/password/password.h"
 #include "test_potreros_soporte.h"
 
@@ -122,6 +123,25 @@ TEST_F(PopupTest, PaddockCommandsRefuseRoleTwelveThemselves) {
     p->mnuPoPropiedades_Click();
     EXPECT_EQ(contar("SELECT Activo FROM Potreros WHERE IDPotrero = 2"), -1);
     EXPECT_EQ(g_iIDPotreroActual, 2);
+}
+
+TEST_F(PopupTest, PaddockCardOpensOnTheSelectedNodeOrANewPaddock) {
+    granja();
+    abrir();
+    frmPopup* p = holderConRol(0);
+    QList<std::pair<qint32, QString>> abiertas;
+    frmDetallePotrero::alMostrar = [&](frmDetallePotrero& f) {
+        abiertas.append({f.IDPotreroActual, f.txtPotrero->text()});
+    };
+    ventana->tvwGalpones->setCurrentItem(nodo("k002"));
+    p->mnuPoPropiedades_Click();
+    p->mnuPoNuevo_Click();
+    frmDetallePotrero::alMostrar = nullptr;
+    ASSERT_EQ(abiertas.size(), 2);
+    EXPECT_EQ(abiertas[0].first, 2);
+    EXPECT_EQ(abiertas[0].second, nodo("k002")->text(0));
+    EXPECT_EQ(abiertas[1].first, 0);
+    EXPECT_EQ(g_iIDPotreroActual, 0);
 }
 
 // ---- Transfer ---------------------------------------------------------------------------

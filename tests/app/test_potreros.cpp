@@ -279,9 +279,8 @@ TEST_F(PotrerosTest, TheMenusHoldTheirEntriesAndTheRolesHideSome) {
     EXPECT_EQ(potrero, QStringList({"Nuevo Potrero", "Borrar Potrero", "-", "Filtro Animales", "-", "Ficha de Potrero"}));
     // Commands whose windows the program does not have yet tell nothing false.
     EXPECT_FALSE(popup->mnuAnNuevo->isEnabled());
-    EXPECT_FALSE(popup->mnuFiltroPotrero->isEnabled());
     for (QAction* a : {popup->mnuBuscarAnimal, popup->mnuAnSalidas, popup->mnuAnEnviarGrupo, popup->mnuAnSalud,
-                       popup->mnuAnServicios, popup->mnuAnListado})
+                       popup->mnuAnServicios, popup->mnuAnListado, popup->mnuFiltroPotrero})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
