@@ -73,11 +73,15 @@ const Entrada kPoblacion[] = {
     {805, "Identificaciones", ControlType::Button, 802},
     {806, "Grupos", ControlType::Button, 148},
 };
-// The least of the tab "Administración": the users list of the recording login.
-const Grupo kGruposAdministracion[] = {{179, "Procesos Contables"}};
+// The least of the tab "Administración": the users list of the recording login and the
+// income and expense entries.
+const Grupo kGruposAdministracion[] = {{179, "Procesos Contables"}, {176, "Economía"}};
 const Entrada kAdministracion[] = {
     {1325, "Activos biológicos", ControlType::SplitButton, 179},
     {1347, "Usuarios Kárdex", ControlType::Button, 1325},
+    {1306, "Ingresar Datos", ControlType::SplitButton, 176},
+    {1307, "Ingresos", ControlType::Button, 1306},
+    {1308, "Egresos", ControlType::Button, 1306},
 };
 const Entrada kHerramientas[] = {
     {1414, "Exportar", ControlType::Button, 180},
@@ -111,6 +115,8 @@ QMap<int, Accion>& tabla() {
         {805, [](frmPrincipal&) { frmIdentificaciones::mnuDaIdentificaciones_Click(); }},
         {806, [](frmPrincipal& f) { f.mnuDaGrupos_Click(); }},
         {1347, [](frmPrincipal& f) { f.mnuDaContabilidadUsuariosKardex_Click(); }},
+        {1307, [](frmPrincipal& f) { f.mnuDaEconomiaIngresos_Click(); }},
+        {1308, [](frmPrincipal& f) { f.mnuDaEconomiaEgresos_Click(); }},
         {500, [](frmPrincipal&) { frmGranja::Mostrar(frmGranja::TituloPropiedades()); }},
         {1432, [](frmPrincipal&) { frmVincuFoto::mnuHeCamara_Click(); }},
         {1414, [](frmPrincipal& f) { f.mnuCargaElectronica_Click(); }},

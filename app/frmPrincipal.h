@@ -84,6 +84,8 @@ public:
     void ExportarAltamar();
     void mnuDaGrupos_Click();  // the groups window (frmPrincipal_grupos.cpp)
     void mnuDaContabilidadUsuariosKardex_Click();  // the users list (frmPrincipal_datos.cpp)
+    void mnuDaEconomiaIngresos_Click();  // income entries (frmPrincipal_economia.cpp)
+    void mnuDaEconomiaEgresos_Click();   // expense entries (frmPrincipal_economia.cpp)
 
 signals:
     // The home page finished loading (ok false: it could not be loaded).

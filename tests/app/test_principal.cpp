@@ -198,14 +198,14 @@ TEST_F(PrincipalTest, TheEnableStatesFollowTheFarmAndTheRole) {
         int rol;
         QSet<int> normal;
     };
-    const QSet<int> todos{400, 401, 402, 406, 407, 409, 411, 412, 500, 805, 806, 1347, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450};
+    const QSet<int> todos{400, 401, 402, 406, 407, 409, 411, 412, 500, 805, 806, 1347, 1307, 1308, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450};
     const Caso casos[] = {
         {0, todos},
         {7, todos},
         {14, todos},
         {17, todos},
-        {10, todos - QSet<int>{500, 805, 806, 1347, 1414, 1415, 1432, 1448, 1449}},  // restricted technicians
-        {12, todos - QSet<int>{500, 805, 806, 1347, 1414, 1415, 1432, 1448, 1449}},
+        {10, todos - QSet<int>{500, 805, 806, 1347, 1307, 1308, 1414, 1415, 1432, 1448, 1449}},  // restricted technicians
+        {12, todos - QSet<int>{500, 805, 806, 1347, 1307, 1308, 1414, 1415, 1432, 1448, 1449}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rol);
@@ -225,7 +225,7 @@ TEST_F(PrincipalTest, TheEnableStatesFollowTheFarmAndTheRole) {
 
 TEST_F(PrincipalTest, EveryFileCommandRunsItsHandler) {
     // Every command id of the file menu and of the tools is bound.
-    for (int id : {400, 401, 402, 405, 406, 407, 409, 410, 411, 412, 500, 805, 806, 1347, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450})
+    for (int id : {400, 401, 402, 405, 406, 407, 409, 410, 411, 412, 500, 805, 806, 1347, 1307, 1308, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450})
         EXPECT_TRUE(cinta::accionDe(id)) << id;
     // Every image of the table ships as a file beside the program.
     for (int id : cinta::idsConImagen())
