@@ -14,6 +14,9 @@ inline bool bVerFiltro = false;            // accepted with "&Ver Filtro" ticked
 inline QString sTituloFiltro;              // name of the filter heading the page
 inline bool bIdentificacionAlterna = false;
 inline bool bModoAnova = false;
+// A listing is being prepared: the filter wizard serves it (criteria step, selection on
+// finish) and the listing commands clear it when the listing has run.
+inline bool g_bGenerandoListado = false;
 
 namespace basListados {
 

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QSaveFile>
-#include <QUrl>
 #include <cmath>
 #include <optional>
 
@@ -62,12 +61,6 @@ QString datoFinca(db::Database& db, const QString& control, const QString& siNul
     const QVariant v =
         db.scalar(QStringLiteral("SELECT Valor FROM DatosFinca WHERE Control = ? COLLATE NOCASE LIMIT 1"), {control});
     return (v.isValid() && !v.isNull()) ? v.toString() : siNulo;
-}
-
-// A page link to a file that ships in the program folder; the page itself is written into
-// the user's data folder.
-QString enlacePrograma(const QString& relativo) {
-    return esc(QUrl::fromLocalFile(paths::programFile(relativo)).toString());
 }
 
 void guardarPagina(const QStringList& lineas) {
@@ -261,10 +254,10 @@ QString Encabezado(const QDate& actualizacion, bool proyeccion) {
     QStringList l;
     l << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
       << QStringLiteral("<META http-equiv='Content-Type' content='text/html; charset=utf-8'>")
-      << QStringLiteral("<LINK rel='stylesheet' href='") + enlacePrograma(QStringLiteral("styles/Estilos.css")) +
-             QStringLiteral("' type='text/css'>")
-      << QStringLiteral("<script src='") + enlacePrograma(QStringLiteral("js/Utils.js")) +
-             QStringLiteral("' type='text/javascript'></script>")
+      // The page is written in the data folder, where the program's styles/ and js/ are
+      // copied at start-up.
+      << QStringLiteral("<LINK rel='stylesheet' href='styles/Estilos.css' type='text/css'>")
+      << QStringLiteral("<script src='js/Utils.js' type='text/javascript'></script>")
       << QStringLiteral("<style type='text/css'>.tablaListado table { width: 100%; }</style>") << QStringLiteral("</HEAD>")
       << QStringLiteral("<BODY>") << QStringLiteral("<table width='90%' border='0'>") << QStringLiteral("<tr><td>");
 

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <array>
 
+#include "listings/basListados.h"
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -18,9 +20,6 @@ class QTabBar;
 class QWidget;
 
 namespace corv {
-
-// A listing is being prepared: the wizard serves it (criteria step, selection on finish).
-inline bool g_bGenerandoListado = false;
 
 class frmReportes : public QDialog {
 public:

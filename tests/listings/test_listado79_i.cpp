@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QUrl>
+#include <algorithm>
 
 #include "app/comun/Globales.h"
 #include "listings/CPersonalizado.h"
@@ -180,6 +182,33 @@ TEST_F(Listado79, TheMainWindowsViewerShowsThePageUnderTheListingsCaption) {
     EXPECT_EQ(vista->url().toLocalFile(), bl::ArchivoInforme());
     EXPECT_TRUE(vista->html().contains("Animal000000001000"));
     EXPECT_NE(principal.cursor().shape(), Qt::WaitCursor);  // the pointer is back
+}
+
+TEST_F(Listado79, AHeadingClickSortsTheRowsWithTheShippedScript) {
+    corv::paths::prepareDataDir();  // the page links the styles and script copied beside it
+    animal(1000, "Beta", true, hoy().addYears(-3));
+    animal(2000, "Alfa", true, hoy().addYears(-2));
+    animal(3000, "Gama", false, hoy().addYears(-1));
+    bl::PasosListados(79);
+    corv::web::PageView vista;
+    vista.navigate(QUrl::fromLocalFile(bl::ArchivoInforme()));
+    ASSERT_TRUE(vista.waitForLoad());
+    const auto ids = [&] {
+        return vista.evaluate("Array.prototype.map.call(document.querySelectorAll('tr[id^=Animal]'),"
+                              " function (f) { return f.cells[0].textContent.trim(); }).join(',')")
+            .toString();
+    };
+    ASSERT_EQ(vista.evaluate("typeof sortReport").toString(), "function");
+    vista.evaluate("sortReport(0, 'Cadena'); 1");
+    const QString ascendente = ids();
+    vista.evaluate("sortReport(0, 'Cadena'); 1");
+    const QString descendente = ids();
+    QStringList a = ascendente.split(',');
+    std::sort(a.begin(), a.end(), [](const QString& x, const QString& y) { return QString::localeAwareCompare(x, y) < 0; });
+    EXPECT_EQ(ascendente, a.join(','));
+    std::reverse(a.begin(), a.end());
+    EXPECT_EQ(descendente, a.join(','));
+    EXPECT_EQ(a.size(), 3);
 }
 
 TEST_F(Listado79, TheAlternateIdentificationShowsOnlyWhileItsFlagIsSet) {
