@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "app/frmBarra.h"
 #include "platform/core/conv.h"
 

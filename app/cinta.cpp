@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QMap>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "app/frmGranja.h"
 #include "app/frmOpciones.h"
 #include "app/frmParametros.h"

@@ -11,10 +11,10 @@
 #include "platform/core/paths.h"
 #include "platform/ui/credenciales.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basRegistroWindows.h"
-#include "app/comun/basServicioSOAP.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basRegistroWindows.h"
+#include "comun/basServicioSOAP.h"
 
 namespace {
 

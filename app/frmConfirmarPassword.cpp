@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/comun/CUsuario.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CUsuario.h"
+#include "comun/ControlErrores.h"
+#include "comun/basFunciones_formularios.h"
 #include "platform/ui/prompter.h"
 
 frmConfirmarPassword::frmConfirmarPassword(QWidget* parent)

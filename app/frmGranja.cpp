@@ -25,12 +25,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CDatosFinca.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/conv.h"
 #include "platform/grid/gridview.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "app/frmGranja.h"
 #include "platform/ui/prompter.h"
 

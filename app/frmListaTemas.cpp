@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmAnotaciones.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros_vistas.h"

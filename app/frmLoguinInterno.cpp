@@ -8,8 +8,8 @@
 
 #include "platform/ui/credenciales.h"
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
 
 frmLoguinInterno::frmLoguinInterno(QWidget* parent)
     : QDialog(parent), txtUsuario(new QLineEdit(this)), txtPassword(new QLineEdit(this)),

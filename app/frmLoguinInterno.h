@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/comun/CLoginInterno.h"
+#include "comun/CLoginInterno.h"
 
 class QLineEdit;
 class QPushButton;

@@ -3,10 +3,10 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "platform/core/conv.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/RegTool.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/RegTool.h"
+#include "comun/basFunciones_combos.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"

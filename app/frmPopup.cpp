@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "app/frmGranja.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"

@@ -6,10 +6,10 @@
 #include <QPalette>
 #include <QTreeWidget>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_registros.h"
 #include "app/frmParametros.h"
 #include "app/frmPopup.h"
 #include "app/nodosArbol.h"

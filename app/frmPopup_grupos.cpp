@@ -3,9 +3,9 @@
 #include <QDateEdit>
 #include <QListWidget>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPopup.h"
 #include "herd/CGrupoAnimal.h"
 #include "herd/CListaGrupo.h"

@@ -1,5 +1,5 @@
 // "Potrero" menu: the new paddock command.
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPopup.h"
 #include "pasture/frmDetallePotrero.h"
 #include "platform/ui/prompter.h"

@@ -9,9 +9,9 @@
 #include <QPalette>
 #include <QTreeWidget>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "app/frmPotreros_vistas.h"

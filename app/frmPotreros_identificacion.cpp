@@ -6,11 +6,11 @@
 #include <QTreeWidget>
 #include <optional>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_registros.h"
 #include "app/frmPotreros.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"

@@ -3,7 +3,7 @@
 // window as a child, with the status bar and the report viewer showing the home page.
 #include <QMainWindow>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 
 class QLabel;
 class QMdiArea;

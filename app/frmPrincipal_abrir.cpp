@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_animales.h"
-#include "app/comun/basDatos_entrada.h"
-#include "app/comun/basFunciones_controles.h"
+#include "comun/CDatosFinca.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_animales.h"
+#include "comun/basDatos_entrada.h"
+#include "comun/basFunciones_controles.h"
 #include "app/cinta.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"

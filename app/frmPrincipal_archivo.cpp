@@ -11,10 +11,10 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_archivos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_archivos.h"
+#include "comun/basFunciones_formularios.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"

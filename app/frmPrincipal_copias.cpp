@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/conv.h"

@@ -2,9 +2,9 @@
 // central web copy; with a farm open, "Sincronizar" synchronises it instead.
 #include <QFileInfo>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basActualizador.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/paths.h"

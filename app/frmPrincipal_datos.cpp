@@ -1,6 +1,6 @@
 // The ribbon's commands that open the data-entry grid on a kind.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/basPasswords.h"
+#include "comun/ControlErrores.h"
+#include "comun/basPasswords.h"
 #include "app/frmPrincipal.h"
 #include "entry/frmDatos.h"
 

@@ -1,8 +1,8 @@
 // The ribbon's commands that open the income and expense entry windows, behind the
 // economy password (asked once while the farm file stays open).
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basPasswords.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basPasswords.h"
 #include "app/frmPrincipal.h"
 #include "economy/frmEconomia.h"
 

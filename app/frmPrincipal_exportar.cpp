@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/basInformeAccess.h"
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "app/frmPrincipal.h"
 #include "listings/basListados.h"
 #include "listings/frmListados.h"

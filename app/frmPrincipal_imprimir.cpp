@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/error.h"
 #include "platform/ui/prompter.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/basActualizador_archivo.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_registros.h"
 #include "app/frmListaTemas.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "platform/grid/gridview.h"
 
 namespace {

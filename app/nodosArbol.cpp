@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "app/comun/basFunciones_combos.h"
+#include "comun/basFunciones_combos.h"
 
 namespace corv::arbol {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/frmTrazabilidad.h"
 #include "platform/core/conv.h"

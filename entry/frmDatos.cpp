@@ -8,11 +8,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/comun/CUsuario.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CUsuario.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmConfirmarPassword.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"

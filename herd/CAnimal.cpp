@@ -1,9 +1,9 @@
 // The animal record: creation, the properties' rules and the load from a row.
 #include "herd/CAnimal.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
 #include "herd/CIdentificacion.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

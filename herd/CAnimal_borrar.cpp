@@ -4,8 +4,8 @@
 #include <new>
 #include <vector>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/basFunciones_registros.h"
 #include "herd/CAnimal.h"
 #include "herd/CIdentificacion.h"
 #include "loaders/CTrazabilidad.h"

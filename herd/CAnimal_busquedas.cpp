@@ -1,5 +1,5 @@
 // Searches of animals: each returns a new object filled from the row found.
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

@@ -1,7 +1,7 @@
 // The animal record's herd counts over the listing table, the check of an animal about to
 // be created, and the estimate of its last calving number.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "entry/GlobalesFicha.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"

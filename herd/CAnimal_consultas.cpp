@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "herd/CAnimal.h"
 #include "herd/CCategoria.h"
 #include "herd/instantes.h"

@@ -1,7 +1,7 @@
 // Ancestors by path through the sire and dam columns, and the family (maternal line).
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
 

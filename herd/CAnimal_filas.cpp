@@ -1,7 +1,7 @@
 // Companion rows of the full save (entry, exit with the grazing stays it closes, weaning,
 // calving placeholder, exit flags) and the partial saves of an animal.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/basFunciones_registros.h"
 #include "herd/CAnimal.h"
 #include "herd/CAnimal_guardar_pasos.h"
 #include "herd/CIdentificacion.h"

@@ -1,8 +1,8 @@
 // The full save of an animal: numbering, the row, its identification, the companion rows,
 // the parents' registration numbers and the breed composition; with the comparison of the
 // stored row and the update of the whole row.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "herd/CAnimal.h"
 #include "herd/CAnimal_guardar_pasos.h"
 #include "herd/CIdentificacion.h"

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "herd/CAnimal.h"
 #include "platform/db/database.h"
 

@@ -2,9 +2,9 @@
 // animal that left, reading them back, and the placeholder bull of the milking machine.
 #include <optional>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "herd/CAnimal.h"
 #include "herd/CIdentificacion.h"
 #include "platform/core/conv.h"

@@ -1,7 +1,7 @@
 // Semen straws: a bull's straw is a row of Animales marked EsPajilla, never present and
 // never alive, so that services and the semen inventory name the bull by a number.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

@@ -2,7 +2,7 @@
 // write, and the composition as a line of text.
 #include <cmath>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "herd/instantes.h"
 #include "platform/core/conv.h"
 

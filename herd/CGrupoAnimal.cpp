@@ -1,8 +1,8 @@
 #include "herd/CGrupoAnimal.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
 #include "platform/core/conv.h"
 
 namespace corv {

@@ -1,7 +1,7 @@
 #include "herd/CIdentificacion.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 
 namespace corv {
 

@@ -1,9 +1,9 @@
 #include "herd/CSalidaAnimal.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_controles.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_controles.h"
+#include "comun/basFunciones_registros.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
 #include "pasture/CPastoreo.h"

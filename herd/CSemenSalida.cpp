@@ -1,7 +1,7 @@
 #include "herd/CSemenSalida.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "platform/core/conv.h"
 
 namespace corv {

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_animales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_animales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
 

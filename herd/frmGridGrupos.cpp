@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_registros.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
 

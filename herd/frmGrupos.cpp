@@ -20,10 +20,10 @@
 #include <QStyle>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPopup.h"
 #include "herd/CGrupoAnimal.h"
 #include "platform/core/conv.h"

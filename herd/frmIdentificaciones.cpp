@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_registros.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
 

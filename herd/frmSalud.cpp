@@ -13,15 +13,15 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/comun/CLoginInterno.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_catalogos.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_tratamientos.h"
+#include "comun/CLoginInterno.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_catalogos.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_tratamientos.h"
 #include "entry/frmDatos.h"
-#include "herd/CListaGenerica.h"
+#include "comun/CListaGenerica.h"
 #include "herd/frmServicios.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"

@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_controles.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_controles.h"
+#include "comun/basFunciones_formularios.h"
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
 #include "platform/grid/gridview.h"

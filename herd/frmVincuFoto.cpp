@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_entrada.h"
-#include "app/comun/basFunciones_archivos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_entrada.h"
+#include "comun/basFunciones_archivos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"

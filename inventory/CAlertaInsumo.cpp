@@ -1,6 +1,6 @@
 // The three small records of the minimum-stock alert.
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "inventory/CCorreoEnviado.h"
 #include "inventory/CLimiteElemento.h"
 #include "inventory/CListaCorreo.h"

@@ -2,9 +2,9 @@
 
 #include <QDate>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "inventory/CCorreoEnviado.h"
 #include "inventory/CLimiteElemento.h"
 #include "inventory/CListaCorreo.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"

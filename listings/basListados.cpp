@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "listings/frmListados.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "herd/CCategoria.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"

@@ -13,8 +13,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "listings/basListados.h"
 #include "platform/ui/prompter.h"
 

@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_entrada.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_entrada.h"
+#include "comun/basFunciones_registros.h"
 #include "listings/frmListados.h"
 #include "platform/core/error.h"
 #include "platform/db/database.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "platform/password/password.h"
 #include "platform/ui/prompter.h"
 

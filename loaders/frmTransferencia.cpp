@@ -1,6 +1,6 @@
 #include "loaders/frmTransferencia.h"
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 
 frmTransferencia::frmTransferencia(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTransferencia"));

@@ -1,7 +1,7 @@
 #include "pasture/CPastoreo.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 
 namespace corv {
 

@@ -1,8 +1,8 @@
 #include "pasture/CRumitagCelos.h"
 #include "pasture/CRumitagGps.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 
 namespace corv {
 

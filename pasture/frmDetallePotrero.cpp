@@ -14,10 +14,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/ControlErrores.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "entry/GlobalesFicha.h"

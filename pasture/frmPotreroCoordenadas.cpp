@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_formularios.h"
 
 frmPotreroCoordenadas::frmPotreroCoordenadas(QWidget* parent)
     : QWidget(parent), picMapaPotrero(new QLabel(this)) {

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/basFunciones_formularios.h"
 #include "platform/web/pageview.h"
 
 frmMultifinca::frmMultifinca(QWidget* parent) : QWidget(parent), webInforme_(new corv::web::PageView(this)) {

@@ -10,9 +10,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/CDatosFinca.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "platform/ui/prompter.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "app/actualizador/comparacion.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basActualizador.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"

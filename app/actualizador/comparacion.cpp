@@ -4,9 +4,9 @@
 
 #include "app/actualizador/actualizador.h"
 #include "app/actualizador/comparacion_p.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "platform/core/paths.h"
 
 namespace corv::basActualizador {

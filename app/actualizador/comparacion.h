@@ -18,7 +18,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/comun/basActualizador.h"  // fnCopiarTablas
+#include "comun/basActualizador.h"  // fnCopiarTablas
 #include "platform/db/database.h"
 
 namespace corv::basActualizador {
@@ -68,7 +68,7 @@ bool NivelarTablas(const QString& tabla, const QString& campoClave);
 // rows must have set them aside.
 bool AgregarTabla(const QString& tabla);
 
-// fnCopiarTablas (app/comun/basActualizador.h) is defined with these steps: the template's
+// fnCopiarTablas (comun/basActualizador.h) is defined with these steps: the template's
 // table with its rows and indexes, for a table the farm file lacks (or holds empty).
 
 // Why the last step of this file that returned false stopped, or empty.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/comun/ControlErrores.h"
+#include "comun/ControlErrores.h"
 #include "platform/db/database.h"
 
 namespace corv::basActualizador::tablas {

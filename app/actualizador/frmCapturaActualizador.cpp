@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/comun/basFunciones_combos.h"
+#include "comun/basFunciones_combos.h"
 #include "platform/grid/gridview.h"
 
 frmCapturaActualizador::frmCapturaActualizador(QWidget* parent)

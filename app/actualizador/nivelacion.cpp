@@ -3,7 +3,7 @@
 
 #include "app/actualizador/comparacion.h"
 #include "app/actualizador/comparacion_p.h"
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 
 namespace corv::basActualizador {
 

@@ -7,9 +7,9 @@
 
 #include "app/actualizador/actualizador.h"
 #include "app/actualizador/comparacion.h"
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
 
 
 namespace corv::basActualizador {

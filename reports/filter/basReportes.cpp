@@ -1,7 +1,7 @@
 #include "reports/filter/basReportes.h"
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
 
 namespace corv::basReportes {

@@ -13,8 +13,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/comun/ControlErrores.h"
-#include "app/comun/Globales.h"
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"

@@ -11,7 +11,7 @@
 #include "app/actualizador/actualizador.h"
 #include "app/actualizador/comparacion.h"
 #include "app/actualizador/frmCapturaActualizador.h"
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmReporteActualizador.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"

@@ -8,8 +8,8 @@
 
 #include "app/actualizador/actualizador.h"
 #include "app/actualizador/comparacion.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basActualizador.h"
+#include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "app/frmReporteActualizador.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"

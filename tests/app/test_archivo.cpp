@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basActualizador.h"
+#include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "app/frmReporteActualizador.h"

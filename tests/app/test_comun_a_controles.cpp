@@ -13,9 +13,9 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_controles.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_controles.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

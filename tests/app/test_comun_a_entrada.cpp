@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_entrada.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_entrada.h"
 #include "platform/core/paths.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"

@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QPointer>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_formularios.h"
 #include "entry/frmAnimal.h"
 #include "loaders/frmTransferencia.h"
 #include "platform/ui/prompter.h"

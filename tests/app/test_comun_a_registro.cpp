@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <clocale>
 
-#include "app/comun/RegTool.h"
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basLocalInfo.h"
+#include "comun/RegTool.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basLocalInfo.h"
 #include "platform/core/conv.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"

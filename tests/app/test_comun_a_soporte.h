@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 
 namespace corv::test {
 

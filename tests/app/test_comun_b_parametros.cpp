@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basActualizador.h"
+#include "comun/CDatosFinca.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

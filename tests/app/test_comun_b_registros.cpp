@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_registros.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

@@ -3,9 +3,9 @@
 
 #include <QComboBox>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_catalogos.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_catalogos.h"
+#include "comun/basFunciones_combos.h"
 #include "platform/grid/datagrid.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

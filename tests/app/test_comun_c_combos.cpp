@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <type_traits>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "platform/grid/datagrid.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <cmath>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_tratamientos.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_tratamientos.h"
 #include "platform/grid/datagrid.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_validacion.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_validacion.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

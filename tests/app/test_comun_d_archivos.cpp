@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_archivos.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_archivos.h"
 #include "platform/core/paths.h"
 #include "platform/test_xlsx_lector.h"
 #include "support/farm_fixture.h"

@@ -2,8 +2,8 @@
 // delivery, the two failures told to the user, and the rest through the controller.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_correo.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_correo.h"
 #include "platform/mail/smtp.h"
 #include "platform/settings/settings.h"
 #include "platform/test_mail_servidor.h"

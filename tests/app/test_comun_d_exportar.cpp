@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPrincipal.h"
 #include "listings/basListados.h"
 #include "listings/frmListados.h"

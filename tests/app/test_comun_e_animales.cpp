@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QDate>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_animales.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_animales.h"
 #include "platform/core/conv.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/conv.h"

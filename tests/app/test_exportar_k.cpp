@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/basInformeAccess.h"
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "platform/core/paths.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

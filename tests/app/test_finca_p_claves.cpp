@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basPasswords.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basPasswords.h"
 #include "platform/password/password.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

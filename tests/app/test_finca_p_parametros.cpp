@@ -2,9 +2,9 @@
 // object kept current by saves, and the record's properties.
 #include <gtest/gtest.h>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
+#include "comun/CDatosFinca.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
 #include "platform/password/password.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

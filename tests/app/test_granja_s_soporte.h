@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/comun/CDatosFinca.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
+#include "comun/CDatosFinca.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
 #include "app/frmGranja.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

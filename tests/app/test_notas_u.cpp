@@ -11,9 +11,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmAnotaciones.h"
 #include "app/frmListaTemas.h"
 #include "app/frmPopup.h"

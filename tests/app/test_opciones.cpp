@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/comun/Globales.h"
-#include "app/comun/RegTool.h"
+#include "comun/Globales.h"
+#include "comun/RegTool.h"
 #include "app/frmOpciones.h"
 #include "listings/basListados_filas.h"
 #include "support/farm_fixture.h"

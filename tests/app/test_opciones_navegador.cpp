@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmNavegador.h"
 #include "platform/settings/settings.h"
 #include "platform/web/pageview.h"

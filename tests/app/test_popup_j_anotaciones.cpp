@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmListaTemas.h"
 #include "app/frmPopup.h"
 #include "app/nodosArbol.h"

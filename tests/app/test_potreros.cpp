@@ -7,9 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/comun/basDatos_ventanas.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basFunciones_sincronizacion.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_sincronizacion.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "test_comun_a_soporte.h"

@@ -20,9 +20,9 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "support/farm_fixture.h"

@@ -19,9 +19,9 @@
 #include <QToolButton>
 
 #include "app/cinta.h"
-#include "app/comun/Globales.h"
-#include "app/comun/RegTool.h"
-#include "app/comun/basActualizador.h"
+#include "comun/Globales.h"
+#include "comun/RegTool.h"
+#include "comun/basActualizador.h"
 #include "app/frmConexionExterna.h"
 #include "app/frmPrincipal.h"
 #include "platform/core/paths.h"

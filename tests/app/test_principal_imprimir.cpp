@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPrincipal.h"
 #include "platform/web/pageview.h"
 #include "support/scripted_prompter.h"

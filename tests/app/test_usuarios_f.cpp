@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "app/cinta.h"
-#include "app/comun/CLoginInterno.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basPasswords.h"
+#include "comun/CLoginInterno.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basPasswords.h"
 #include "app/frmConfirmarPassword.h"
 #include "app/frmPrincipal.h"
 #include "entry/frmDatos.h"

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/comun/CLoginInterno.h"
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/CUsuario.h"
-#include "app/comun/Globales.h"
+#include "comun/CLoginInterno.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/CUsuario.h"
+#include "comun/Globales.h"
 #include "app/frmConfirmarPassword.h"
 #include "app/frmLoguinInterno.h"
 #include "platform/password/password.h"

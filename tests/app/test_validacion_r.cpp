@@ -19,10 +19,10 @@
 #include <pugixml.hpp>
 #include <thread>
 
-#include "app/comun/CLoginInterno.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basRegistroWindows.h"
-#include "app/comun/basServicioSOAP.h"
+#include "comun/CLoginInterno.h"
+#include "comun/Globales.h"
+#include "comun/basRegistroWindows.h"
+#include "comun/basServicioSOAP.h"
 #include "app/frmConexionExterna.h"
 #include "platform/core/paths.h"
 #include "platform/password/password.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/comun/basActualizador.h"
+#include "comun/basActualizador.h"
 #include "platform/db/database.h"
 
 // The upgrade compares a farm's ConstruccionBase with the program's build: a farm made

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_formularios.h"
-#include "app/comun/basPasswords.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basPasswords.h"
 #include "app/frmPrincipal.h"
 #include "economy/frmEconomia.h"
 #include "platform/core/paths.h"

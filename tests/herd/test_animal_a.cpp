@@ -2,7 +2,7 @@
 // searches, and the identification row, against real farm files.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/CAnimal.h"
 #include "herd/CIdentificacion.h"
 #include "herd/GlobalesAnimal.h"

@@ -3,7 +3,7 @@
 // farm files.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

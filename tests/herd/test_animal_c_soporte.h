@@ -3,8 +3,8 @@
 // and the small row builders the tests of breeds, straws, deletion, family and names share.
 #include <gtest/gtest.h>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
 #include "herd/GlobalesAnimal.h"
 #include "support/farm_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QVariant>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "entry/GlobalesFicha.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"

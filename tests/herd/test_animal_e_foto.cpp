@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/cinta.h"
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/frmVincuFoto.h"
 #include "platform/core/paths.h"
 #include "support/farm_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/frmGridGrupos.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/frmIdentificaciones.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"

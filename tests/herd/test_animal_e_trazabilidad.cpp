@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
 #include "herd/frmTrazabilidad.h"
 #include "platform/grid/gridview.h"
 #include "support/farm_fixture.h"

@@ -1,8 +1,8 @@
 // The generic catalogue record: choosing a catalogue, finding and creating entries.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
-#include "herd/CListaGenerica.h"
+#include "comun/Globales.h"
+#include "comun/CListaGenerica.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

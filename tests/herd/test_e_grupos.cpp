@@ -1,7 +1,7 @@
 // The scratch group "Temporal" of the farm window, against real farm files.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "herd/CListaGrupo.h"
 #include "support/farm_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "entry/frmAnimal.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/frmTrazabilidad.h"

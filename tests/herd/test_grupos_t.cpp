@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "app/cinta.h"
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPopup.h"
 #include "herd/frmGrupos.h"
 #include "platform/ui/prompter.h"

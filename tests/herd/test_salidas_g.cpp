@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basDatos_ventanas.h"
+#include "comun/Globales.h"
+#include "comun/basDatos_ventanas.h"
 #include "herd/CSalidaAnimal.h"
 #include "herd/frmSalida.h"
 #include "platform/ui/prompter.h"

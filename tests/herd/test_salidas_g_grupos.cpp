@@ -6,10 +6,10 @@
 #include <QDateEdit>
 #include <QListWidget>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
-#include "app/comun/basFunciones_formularios.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
+#include "comun/basFunciones_formularios.h"
 #include "app/frmPotreros.h"
 #include "entry/frmAnimal.h"
 #include "herd/frmBuscarAnimal.h"

@@ -11,9 +11,9 @@
 #include <QMainWindow>
 #include <QTabBar>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "entry/frmDatos.h"
 #include "herd/frmSalud.h"
 #include "herd/frmServicios.h"

@@ -4,8 +4,8 @@
 
 #include <QDate>
 
-#include "app/comun/CParametrosVarios.h"
-#include "app/comun/Globales.h"
+#include "comun/CParametrosVarios.h"
+#include "comun/Globales.h"
 #include "inventory/CKardexSalida.h"
 #include "inventory/clsCDOmail.h"
 #include "platform/core/conv.h"

@@ -11,7 +11,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "listings/basListados.h"
 #include "listings/frmListados.h"
 #include "listings/frmPeriodoProyeccion.h"

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
 #include "listings/basListados_filas.h"

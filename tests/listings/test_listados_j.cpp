@@ -11,7 +11,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "app/frmPopup.h"
 #include "listings/frmListados.h"
 #include "listings/frmPropListados.h"

@@ -1,7 +1,7 @@
 // The lowest battery levels of the collars, for the ribbon's indicators.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "pasture/CRumitagCelos.h"
 #include "pasture/CRumitagGps.h"
 #include "support/farm_fixture.h"

@@ -2,7 +2,7 @@
 // over grazing stays, against real farm files.
 #include <gtest/gtest.h>
 
-#include "app/comun/Globales.h"
+#include "comun/Globales.h"
 #include "pasture/basPotrero.h"
 #include "support/farm_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "app/comun/Globales.h"
-#include "app/comun/basFunciones_combos.h"
+#include "comun/Globales.h"
+#include "comun/basFunciones_combos.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "entry/GlobalesFicha.h"
