@@ -70,9 +70,9 @@ CREATE TABLE AnimalRegistro (
 
 -- The animals offered for an inspection: refilled by the data-entry grid from the animals
 -- born in a date range that the association has not registered; Seleccionado is the user's
--- tick.
+-- tick. The rows are written by name and read back in that order (no key: the row order).
 CREATE TABLE tmpAnimalesRegistro (
-    IDAnimal INTEGER PRIMARY KEY,
+    IDAnimal INTEGER,
     Seleccionado BOOLEAN DEFAULT 0,
     Nombre VARCHAR(50) COLLATE NOCASE_ES,
     Sexo VARCHAR(10),                            -- "Macho" or "Hembra"
@@ -83,3 +83,4 @@ CREATE TABLE tmpAnimalesRegistro (
     NumAsocMadre VARCHAR(50),
     Modificado DATETIME DEFAULT {{AHORA}}          -- the animal row's last change
 );
+CREATE INDEX IX_tmpAnimalesRegistro_IDAnimal ON tmpAnimalesRegistro (IDAnimal);
