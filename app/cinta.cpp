@@ -145,6 +145,10 @@ void CrearCintaOpciones() {
         g_frmPrincipal->setMenuWidget(cinta);
         QObject::connect(cinta, &Ribbon::commandExecuted, cinta, [](int, Control* control) { Execute(*control); });
         QObject::connect(cinta, &Ribbon::rebuildRequested, cinta, [] { Reconstruir(); });
+        // The recent file opens as "&Abrir Finca" opens the file its dialog gives.
+        QObject::connect(cinta, &Ribbon::recentFileChosen, cinta, [](const QString& ruta) {
+            if (frmPrincipal* principal = Principal()) principal->AbrirFincaElegida(ruta);
+        });
     }
     RegistrarIconos();
     CrearCinta();

@@ -3,7 +3,9 @@
 // commands that wait for their launcher, and the commands of the main window itself.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
@@ -443,6 +445,26 @@ TEST_F(DespachoTest, TheAccountingPasswordIsForgottenWhenAFarmIsOpenedOrClosed) 
     principal->mnuArCerrar_Click();
     EXPECT_FALSE(fincaAbierta());
     EXPECT_FALSE(principal->bAutenticadoContabilidad);
+}
+
+TEST_F(DespachoTest, TheRecentFileOpensThatFarmAsTheOpenCommandDoes) {
+    QTemporaryDir dir;
+    const QString finca = dir.filePath(QStringLiteral("Reciente.fin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORV_TEST_PROGRAM_DIR "/pFinca.bkp"), finca));
+    QFile::setPermissions(finca, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    settings::saveText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"), finca);
+    cinta::CrearCinta();
+    ASSERT_EQ(cinta->systemMenu().recentFiles(), QStringList{finca});
+    QAction* reciente = nullptr;
+    for (QAction* a : cinta->systemMenuWidget()->actions())
+        if (a->objectName() == QStringLiteral("archivoReciente")) reciente = a;
+    ASSERT_NE(reciente, nullptr);
+    ScopedPrompter sp;
+    sp->expectMsgBox(ui::vbNo, QStringLiteral("Es tiempo de sacar backup"));
+    reciente->trigger();
+    EXPECT_TRUE(fincaAbierta());
+    EXPECT_EQ(g_sRutaFinca, finca);
+    EXPECT_EQ(cinta::EstadoActual(), QStringLiteral("Normal"));
 }
 
 }  // namespace
