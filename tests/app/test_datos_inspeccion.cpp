@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 
+#include "app/cinta.h"
+#include "comun/basDatos_ventanas.h"
 #include "entry/frmDatos_columnas.h"
+#include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
 #include "test_datos_soporte.h"
 
@@ -189,6 +192,31 @@ TEST_F(ConmutacionTest, LeavingTheGridLaysTheKindOutAgainUnlessAKindAskedToKeepI
     d->grdDatos.lostFocus();
     EXPECT_TRUE(d->grdDatos.rowDirty());  // nothing was written nor laid out
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Proveedores WHERE Nombre = 'Vet'").toInt(), 0);
+}
+
+TEST_F(ConmutacionTest, ARowTheChecksRefuseStopsTheKindSwitch) {
+    frmDatos* d = abrir("Usuarios", "Usuarios Kárdex");
+    grid::DataGrid& g = d->grdDatos;
+    ASSERT_TRUE(g.addNew());
+    ASSERT_TRUE(g.editCell(2, QStringLiteral("Sin usuario")));
+    ScopedPrompter sp;
+    sp->expectMsgBox(ui::vbOK);  // the users' check says why
+    d->tabDatos_Click();
+    EXPECT_EQ(sp->prompts().size(), 1u);
+    // The row is still there to be completed; nothing was written or laid out.
+    EXPECT_TRUE(g.rowDirty());
+    EXPECT_EQ(g.cellValue(g.row(), 2).toString(), "Sin usuario");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM USUARIO WHERE Nombre = 'Sin usuario'").toInt(), 0);
+}
+
+TEST_F(ConmutacionTest, TheVisitRequestOpensTheAnimalsForInspectionSizedAndCentred) {
+    cinta::SolicitarVisitaTecnicoLM();
+    frmDatos* d = frmDatos::Cargado();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ClaveActual(), "AnimalesInspeccion");
+    EXPECT_EQ(d->TituloActual(), "Animales para inspección");
+    EXPECT_NEAR(ventana::Width(d), 15000, 15);
+    EXPECT_NEAR(ventana::Height(d), 8000, 15);
 }
 
 TEST_F(ConmutacionTest, TheCalvingTheCardRecordedIsLaidOutWhateverTheTab) {
