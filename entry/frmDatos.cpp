@@ -16,7 +16,7 @@
 #include "app/frmConfirmarPassword.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 using corv::grid::DataGrid;
 

@@ -20,7 +20,7 @@
 #include "comun/basFunciones_formularios.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
-#include "entry/GlobalesFicha.h"
+#include "comun/GlobalesFicha.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"

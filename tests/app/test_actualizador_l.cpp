@@ -9,7 +9,7 @@
 #include <map>
 
 #include "app/actualizador/actualizador.h"
-#include "app/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion.h"
 #include "app/actualizador/frmCapturaActualizador.h"
 #include "comun/Globales.h"
 #include "app/frmReporteActualizador.h"

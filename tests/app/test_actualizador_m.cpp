@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include "app/actualizador/actualizador.h"
-#include "app/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion.h"
 #include "comun/Globales.h"
 #include "comun/basActualizador.h"
 #include "app/frmReporteActualizador.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 using namespace corv;
 using corv::test::ScopedPrompter;

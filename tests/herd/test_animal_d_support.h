@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "comun/Globales.h"
-#include "entry/GlobalesFicha.h"
+#include "comun/GlobalesFicha.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "support/farm_fixture.h"

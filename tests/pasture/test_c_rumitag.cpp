@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "comun/Globales.h"
-#include "pasture/CRumitagCelos.h"
-#include "pasture/CRumitagGps.h"
+#include "comun/CRumitagCelos.h"
+#include "comun/CRumitagGps.h"
 #include "support/farm_fixture.h"
 
 using namespace corv;

@@ -16,7 +16,7 @@
 #include "comun/basFunciones_combos.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
-#include "entry/GlobalesFicha.h"
+#include "comun/GlobalesFicha.h"
 #include "pasture/frmDetallePotrero.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <limits>
 
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 using namespace corv::basSincronizador;
 

@@ -1,4 +1,4 @@
-#include "pasture/CRumitagGps.h"
+#include "comun/CRumitagGps.h"
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"

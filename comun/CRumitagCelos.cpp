@@ -1,5 +1,5 @@
-#include "pasture/CRumitagCelos.h"
-#include "pasture/CRumitagGps.h"
+#include "comun/CRumitagCelos.h"
+#include "comun/CRumitagGps.h"
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"

@@ -1,4 +1,4 @@
-#include "loaders/CTrazabilidad.h"
+#include "herd/CTrazabilidad.h"
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"

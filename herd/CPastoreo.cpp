@@ -1,4 +1,4 @@
-#include "pasture/CPastoreo.h"
+#include "herd/CPastoreo.h"
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"

@@ -1,8 +1,8 @@
 // Levelling, copying and creating farm tables from the template's definitions.
 #include <QRegularExpression>
 
-#include "app/actualizador/comparacion.h"
-#include "app/actualizador/comparacion_p.h"
+#include "comun/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion_p.h"
 #include "comun/Globales.h"
 
 namespace corv::basActualizador {

@@ -1,9 +1,8 @@
-#include "app/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion.h"
 
 #include <QRegularExpression>
 
-#include "app/actualizador/actualizador.h"
-#include "app/actualizador/comparacion_p.h"
+#include "comun/actualizador/comparacion_p.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_sincronizacion.h"

@@ -1,4 +1,4 @@
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 namespace corv::basSincronizador {
 namespace {
