@@ -13,7 +13,7 @@
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmConfirmarPassword.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
 #include "comun/basSincronizador_tablas.h"
@@ -74,13 +74,7 @@ frmDatos* frmDatos::Mostrar() {
     if (!corv::fincaAbierta()) return nullptr;
     frmDatos* w = Cargado();
     if (w) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            w->show();
-        }
-        w->raise();
+        corv::basFunciones::mostrarFormulario(w);
         return w;
     }
     w = new frmDatos;
@@ -99,7 +93,6 @@ frmDatos* frmDatos::AbrirEn(const QString& clave, const QString& titulo) {
     w->AgregarPestana(clave, titulo);
     Mostrar();
     w->SeleccionarPestana(0);
-    w->raise();
     return w;
 }
 
@@ -278,9 +271,8 @@ void frmDatos::DefinirContrasena() {
             if (i >= 0 && !grdDatos.isAddRow(grdDatos.row())) usuario = grdDatos.cellValue(grdDatos.row(), i).toString();
         }))
         return;
-    frmConfirmarPassword dlg(corv::g_frmPrincipal ? static_cast<QWidget*>(corv::g_frmPrincipal) : this);
-    dlg.Usuario = usuario;
-    dlg.mostrarModal();
+    // The users' password dialog is the program's (app): opened by name, modal.
+    corv::ventanas::abrirCon(QStringLiteral("frmConfirmarPassword"), {usuario});
     grdDatos.refresh();
 }
 

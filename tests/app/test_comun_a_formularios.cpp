@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/Globales.h"
 #include "comun/basDatos_ventanas.h"
 #include "comun/basFunciones_formularios.h"
@@ -143,6 +144,8 @@ namespace {
 class FichaAnimal : public corv::test::FarmTest {
 protected:
     void SetUp() override {
+        // The card opens through the window registry, as the program registers it.
+        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         db().exec("INSERT INTO Animales (IDAnimal, Nombre, Presente) VALUES (1000, 'Ana', -1), (2000, 'Bella', 0), "
                   "(3000, 'Cora', -1)");

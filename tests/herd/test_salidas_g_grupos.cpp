@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QListWidget>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/CParametrosVarios.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
@@ -29,6 +30,8 @@ namespace {
 class GrupoPopUpTest : public corv::test::FarmTest {
 protected:
     void SetUp() override {
+        // The card opens through the window registry, as the program registers it.
+        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         CParametrosVarios::NullInstancia();
         db().exec("INSERT INTO ListaGrupo (IDGrupo, Descripcion, EsGrupoMaquinaOrdeno) VALUES "
