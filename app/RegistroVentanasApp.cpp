@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "app/frmConfirmarPassword.h"
+#include "app/frmLoguinInterno.h"
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "comun/Globales.h"
@@ -10,6 +11,7 @@
 #include "entry/frmAnimal.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/frmTrazabilidad.h"
+#include "listings/frmPeriodoProyeccion.h"
 
 namespace corv::app {
 
@@ -22,11 +24,19 @@ void registrarVentanas() {
     // The farm window needs an open farm.
     registrar(QStringLiteral("frmPotreros"), []() -> QWidget* { return fincaAbierta() ? new frmPotreros : nullptr; });
 
+    // The listings' period dialog, shown modal by the listing run.
+    registrar(QStringLiteral("frmPeriodoProyeccion"), [] { return new frmPeriodoProyeccion(g_frmPrincipal); });
+
     // The card's groups and traceability windows, on the animal's text.
     registrarApertura(QStringLiteral("frmGridGrupos"),
                       [](const QVariantList& a) { frmGridGrupos::Mostrar(a.value(0).toString()); });
     registrarApertura(QStringLiteral("frmTrazabilidad"),
                       [](const QVariantList& a) { frmTrazabilidad::Mostrar(a.value(0).toString()); });
+    // The recording login, modal, on the shared login object.
+    registrarApertura(QStringLiteral("frmLoguinInterno"), [](const QVariantList&) {
+        frmLoguinInterno dialogo(g_frmPrincipal);
+        dialogo.mostrarModal();
+    });
     // The users' password dialog, modal, on a login name.
     registrarApertura(QStringLiteral("frmConfirmarPassword"), [](const QVariantList& a) {
         frmConfirmarPassword dlg(g_frmPrincipal);

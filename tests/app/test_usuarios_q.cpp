@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/CLoginInterno.h"
 #include "comun/CParametrosVarios.h"
 #include "comun/CUsuario.h"
@@ -263,6 +264,8 @@ void responderDialogo(const QString& clave, bool cancelar, QString* usuarioOfrec
 }
 
 TEST_F(UsuariosTest, DialogLoginIsSharedAndAskedOncePerWindow) {
+    // The login dialog is the program's, opened through the window registry.
+    corv::app::registrarVentanas();
     exigirLogin("SI");
     crear("Pedro", "Pedro", "Secreta");
     settings::saveText(settings::kApp, "Registro", "UsuarioUltimo", "PEDRO");
