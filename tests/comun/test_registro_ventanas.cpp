@@ -13,7 +13,7 @@
 
 #include "comun/RegistroVentanas.h"
 #include "comun/basDatos_ventanas.h"
-#include "test_comun_a_soporte.h"
+#include "support/ventana_principal_prueba.h"
 
 using namespace corv;
 
@@ -144,8 +144,9 @@ TEST_F(RegistroVentanas, ChildWindowsOpenedMaximisedAndClosedInTurn) {
         }
         for (QMdiSubWindow* s : principal.mdi->subWindowList()) {
             EXPECT_FALSE(s->isMinimized()) << s->objectName().toStdString();
-            if (!s->isMaximized())
+            if (!s->isMaximized()) {
                 EXPECT_EQ(s->widget()->size(), QSize(400, 300)) << s->objectName().toStdString() << " keeps its own size";
+            }
         }
     }
 }

@@ -5,7 +5,7 @@
 
 #include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
-#include "test_animal_d_support.h"
+#include "test_animal_consultas_soporte.h"
 
 using namespace corv;
 using corv::test::AnimalDTest;

@@ -19,7 +19,7 @@
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"
-#include "test_comun_a_soporte.h"
+#include "support/ventana_principal_prueba.h"
 
 using namespace corv;
 using namespace corv::basFunciones;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "test_granja_s_soporte.h"
+#include "test_granja_soporte.h"
 
 namespace corv::test {
 namespace {

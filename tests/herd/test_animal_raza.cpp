@@ -7,7 +7,7 @@
 #include "herd/CAnimal.h"
 #include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
-#include "test_animal_c_soporte.h"
+#include "test_animal_soporte.h"
 
 using namespace corv;
 using corv::test::ScopedPrompter;

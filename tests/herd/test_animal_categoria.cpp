@@ -6,7 +6,7 @@
 #include "platform/grid/datagrid.h"
 #include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
-#include "test_animal_d_support.h"
+#include "test_animal_consultas_soporte.h"
 
 using namespace corv;
 using corv::test::AnimalDTest;

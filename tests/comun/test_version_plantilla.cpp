@@ -14,16 +14,3 @@ TEST(Version, TheTemplateCarriesTheProgramsBuildNumber) {
                   .toString(),
               QString::number(corv::basActualizador::RevisionPrograma()));
 }
-
-#include "app/frmPrincipal.h"
-#include "platform/web/pagedocument.h"
-
-TEST(ObtenerAtributo, FindsTheAttributeAsTheBrowserReportsIt) {
-    corv::web::PageElement td;
-    td.tag = QStringLiteral("TD");
-    td.attributes.insert(QStringLiteral("tipo"), QStringLiteral("Categorico"));  // lower-cased by the page
-    td.attributes.insert(QStringLiteral("Valor"), QStringLiteral("x"));
-    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Tipo")), QStringLiteral("Categorico"));
-    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Valor")), QStringLiteral("x"));
-    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Otro")), QString());
-}

@@ -17,7 +17,7 @@
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"
 #include "sync/frmMultifinca.h"
-#include "test_comun_a_soporte.h"
+#include "support/ventana_principal_prueba.h"
 
 using namespace corv;
 using namespace corv::basFunciones;

@@ -1,4 +1,5 @@
-// The farm window's "Enviar a grupo" dialog and the animal search dialog.
+// The farm window's "Enviar a grupo" dialog, and the selected animals and working date that
+// it and the exit dialog take from the farm window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,14 +7,11 @@
 #include <QDateEdit>
 #include <QListWidget>
 
-#include "app/RegistroVentanasApp.h"
 #include "comun/CParametrosVarios.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
 #include "app/frmPotreros.h"
-#include "entry/frmAnimal.h"
-#include "herd/frmBuscarAnimal.h"
 #include "herd/frmGrupoPopUp.h"
 #include "herd/frmSalida.h"
 #include "platform/ui/prompter.h"
@@ -30,8 +28,6 @@ namespace {
 class GrupoPopUpTest : public corv::test::FarmTest {
 protected:
     void SetUp() override {
-        // The card opens through the window registry, as the program registers it.
-        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         CParametrosVarios::NullInstancia();
         db().exec("INSERT INTO ListaGrupo (IDGrupo, Descripcion, EsGrupoMaquinaOrdeno) VALUES "
@@ -98,54 +94,6 @@ TEST_F(GrupoPopUpTest, AceptarSinVentanaDeFincaAvisaIgualYCierra) {
     EXPECT_EQ(cuenta("SELECT count(*) FROM Grupos"), 0);
     EXPECT_FALSE(basFunciones::formularioCargado(QStringLiteral("frmGrupoPopUp")));
     delete v;
-}
-
-// ---- Animal search --------------------------------------------------------------------------
-
-TEST_F(GrupoPopUpTest, BuscarAnimalPreseleccionaElTipoDeLaFinca) {
-    g_iTipoIdentificacion = 2;
-    db().exec("UPDATE ParametrosVarios SET Valor = '2' WHERE Nombre = 'TipoIdentificacion'");
-    frmBuscarAnimal v;
-    EXPECT_EQ(v.cboTipoIdentificacion->count(), cuenta("SELECT count(*) FROM TipoIdentificacionDescripcion"));
-    EXPECT_EQ(v.cboTipoIdentificacion->currentData().toInt(), 2);
-    QStringList textos;
-    for (int i = 0; i < v.cboIdentifica->count(); ++i) textos << v.cboIdentifica->itemText(i);
-    // By ear tag, by name where there is none; a gone animal marked.
-    EXPECT_EQ(textos, (QStringList{"A-7", "[B-1  NP]", "Mora"}));
-
-    // Another type chosen refills the list.
-    v.cboTipoIdentificacion->setCurrentIndex(v.cboTipoIdentificacion->findData(1));
-    v.cboTipoIdentificacion_Click();
-    EXPECT_EQ(v.cboIdentifica->findText(QStringLiteral("Lola")) >= 0, true);
-}
-
-TEST_F(GrupoPopUpTest, BuscarAnimalSinTipoUtilNoPreselecciona) {
-    g_iTipoIdentificacion = 2;
-    db().exec("UPDATE ParametrosVarios SET Valor = 'x' WHERE Nombre = 'TipoIdentificacion'");
-    frmBuscarAnimal v;
-    EXPECT_EQ(v.cboTipoIdentificacion->currentIndex(), -1);
-    EXPECT_EQ(v.cboIdentifica->count(), 0);
-    // "Buscar" with nothing chosen says so and opens nothing.
-    ScopedPrompter sp;
-    sp->expectMsgBox(ui::vbOK, QStringLiteral("Debe seleccionar un animal"));
-    g_lIDAnimalActual = 77;
-    EXPECT_FALSE(v.CargarAnimal());
-    EXPECT_EQ(g_lIDAnimalActual, 77);
-    EXPECT_FALSE(basFunciones::formularioCargado(QStringLiteral("frmAnimal")));
-}
-
-TEST_F(GrupoPopUpTest, BuscarAbreLaFichaEnElAnimalElegido) {
-    g_iTipoIdentificacion = 2;
-    db().exec("UPDATE ParametrosVarios SET Valor = '2' WHERE Nombre = 'TipoIdentificacion'");
-    frmBuscarAnimal v;
-    v.cboIdentifica->setCurrentIndex(v.cboIdentifica->findText(QStringLiteral("Mora")));
-    EXPECT_TRUE(v.CargarAnimal());
-    EXPECT_EQ(g_lIDAnimalActual, 11);
-    auto* ficha = qobject_cast<frmAnimal*>(basFunciones::formularioCargado(QStringLiteral("frmAnimal")));
-    ASSERT_TRUE(ficha);
-    EXPECT_EQ(ficha->IDAnimalSeleccionado(), 11);
-    EXPECT_FALSE(g_bAbrirFichaEnAnimal);  // the card took it
-    delete ficha;
 }
 
 // ---- From the farm window's selection ------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "test_granja_s_soporte.h"
+#include "test_granja_soporte.h"
 
 namespace corv::test {
 namespace {
