@@ -179,29 +179,13 @@ TEST_F(ParametrosTest, FnCopiarTablasBringsATableWithItsRowsAndIndexes) {
     EXPECT_EQ(sp->prompts().size(), 0u);
 }
 
-}  // namespace
-
 // ---- Getters, deletion, the shared object and the farm record --------------------------
 
-namespace {
-
-class FincaParametrosTest : public corv::test::FarmTest {
+// The same farm, with every prompt answered by script (none expected unless a test says).
+class FincaParametrosTest : public ParametrosTest {
 protected:
-    void SetUp() override {
-        g_dbFinca = farm.db();
-        CParametrosVarios::NullInstancia();
-        CDatosFinca::NullInstancia();
-    }
-    void TearDown() override {
-        CParametrosVarios::NullInstancia();
-        CDatosFinca::NullInstancia();
-        g_dbFinca.reset();
-    }
     qint64 filas(const QString& nombre) {
         return db().scalar("SELECT count(*) FROM ParametrosVarios WHERE Nombre = ?", {nombre}).toLongLong();
-    }
-    QVariant valor(const QString& nombre) {
-        return db().scalar("SELECT Valor FROM ParametrosVarios WHERE Nombre = ?", {nombre});
     }
     corv::test::ScopedPrompter sp;
 };
