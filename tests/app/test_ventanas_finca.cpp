@@ -1,6 +1,7 @@
 // The program's child windows over a real farm: the income window opened twice behind
 // the economy password with the farm window maximised (it froze and crashed the
-// program), the farm window's frame, and a farm's windows going with the farm.
+// program), the farm window's frame, a farm's windows going with the farm, and the
+// methods that lower floors call by name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
@@ -19,6 +21,8 @@
 #include "comun/basDatos_ventanas.h"
 #include "comun/basPasswords.h"
 #include "economy/frmEconomia.h"
+#include "listings/frmListados.h"
+#include "loaders/frmTransferencia.h"
 #include "platform/core/paths.h"
 #include "support/scripted_prompter.h"
 
@@ -158,6 +162,31 @@ TEST_F(VentanasFinca, TheFarmWindowComesWithItsOwnSizeAndTheFarmsWindowsGoWithTh
     }
     EXPECT_FALSE(fincaAbierta());
     EXPECT_EQ(visibles(mdi()), "");
+}
+
+// Lower floors call these by name (corv::ventanas::invocar): a rename here would leave
+// those calls doing nothing without a word.
+TEST(VentanasPorNombre, TheMethodsLowerFloorsCallByNameExist) {
+    struct Caso {
+        const QMetaObject* clase;
+        const char* firma;
+    };
+    const Caso casos[] = {
+        {&frmPotreros::staticMetaObject, "AnimalesSeleccionados()"},
+        {&frmPotreros::staticMetaObject, "FechaTrabajo()"},
+        {&frmPotreros::staticMetaObject, "CargarPotreros()"},
+        {&frmPopup::staticMetaObject, "MostrarMenu(QString,QPoint)"},
+        {&frmPopup::staticMetaObject, "MostrarMenu(QString,QListWidget*,int,QPoint)"},
+        {&frmPopup::staticMetaObject, "HabilitarOpcion(QString,bool)"},
+        {&frmPopup::staticMetaObject, "SoltarItemDe(QListWidget*)"},
+        {&frmListados::staticMetaObject, "grupos()"},
+        {&frmListados::staticMetaObject, "ordenMarcado()"},
+        {&frmListados::staticMetaObject, "accept()"},
+        {&frmTransferencia::staticMetaObject, "VaciarDiccionarios()"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_GE(c.clase->indexOfMethod(c.firma), 0) << c.clase->className() << "::" << c.firma;
+    EXPECT_GE(frmPrincipal::staticMetaObject.indexOfProperty("m_sNomFinca"), 0);
 }
 
 }  // namespace
