@@ -35,7 +35,7 @@
 #include "platform/core/conv.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 using corv::Procedimiento;
 using corv::grid::DataGrid;

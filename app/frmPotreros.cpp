@@ -161,16 +161,8 @@ frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
 frmPotreros::~frmPotreros() = default;
 
 frmPotreros* frmPotreros::Mostrar() {
-    if (frmPotreros* w = Potreros()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            w->show();
-        }
-        return w;
-    }
-    auto* w = new frmPotreros;
+    frmPotreros* w = Potreros();
+    if (!w) w = new frmPotreros;
     corv::basFunciones::mostrarFormulario(w);
     return w;
 }
@@ -195,6 +187,17 @@ QDate frmPotreros::FechaDeClave(const QString& clave) {
 QString frmPotreros::Clave(const QListWidgetItem* item) {
     return item ? item->data(kRolClave).toString() : QString();
 }
+QList<qint32> frmPotreros::AnimalesSeleccionados() const {
+    QList<qint32> animales;
+    for (int i = 0; i < lvwAnimales->count(); ++i) {
+        const QListWidgetItem* item = lvwAnimales->item(i);
+        if (item->isSelected()) animales << AnimalDeClave(Clave(item));
+    }
+    return animales;
+}
+
+QDate frmPotreros::FechaTrabajo() const { return dtFecha->date(); }
+
 QString frmPotreros::Clave(const QTreeWidgetItem* item) {
     return item ? item->data(0, kRolClave).toString() : QString();
 }

@@ -70,9 +70,15 @@ public:
     QComboBox* cmbIdentificacion;
     QFrame* spAlertaFecha;
 
+    // What the windows of the subsystems read of the farm window by name
+    // (corv::ventanas::invocar): the animals selected in the list, in list order, and the
+    // working date.
+    Q_INVOKABLE QList<qint32> AnimalesSeleccionados() const;
+    Q_INVOKABLE QDate FechaTrabajo() const;
+
     // ---- Loading, lists and closing ------------------------------------------------------
     void Form_Load();
-    void CargarPotreros();
+    Q_INVOKABLE void CargarPotreros();
     void CargarAnimales(qint32 Potrero);
     void CargarLvwAnimales(bool bIncluidos, qint32 Potrero);
     void MostrarUltimaSincronizacion();

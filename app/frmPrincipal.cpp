@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStatusBar>
 
+#include "app/RegistroVentanasApp.h"
 #include "app/cinta.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -81,6 +82,8 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     : QMainWindow(parent), mdiPrincipal_(new QMdiArea(this)), mensajes_(new QLabel(this)),
       totalAnimales_(new QLabel(this)) {
     corv::g_frmPrincipal = this;
+    // Lower layers reach the program's windows by name from now on.
+    corv::app::registrarVentanas();
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Corvalenta"));
     setWindowIcon(QIcon(corv::paths::programFile(QStringLiteral("corvalenta.png"))));

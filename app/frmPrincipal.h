@@ -16,6 +16,8 @@ struct PageElement;
 
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
+    // Read by name by the windows of the subsystems.
+    Q_PROPERTY(QString m_sNomFinca MEMBER m_sNomFinca)
 public:
     explicit frmPrincipal(QWidget* parent = nullptr);
     ~frmPrincipal() override;

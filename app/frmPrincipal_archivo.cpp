@@ -142,15 +142,7 @@ QWidget* mostrarUnaVez(QWidget* formulario) {
         if (w != formulario && ventana::Nombre(w) == formulario->objectName()) abierto = w;
     if (abierto) {
         delete formulario;
-        QWidget* exterior = ventana::exterior(abierto);
-        exterior->show();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            exterior->raise();
-            exterior->activateWindow();
-        }
-        return exterior;
+        return basFunciones::mostrarFormulario(abierto);
     }
     return basFunciones::mostrarFormulario(formulario);
 }

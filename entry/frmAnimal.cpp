@@ -9,8 +9,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/Graficos.h"
-#include "herd/frmGridGrupos.h"
-#include "herd/frmTrazabilidad.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/core/conv.h"
 
 namespace {
@@ -90,10 +89,11 @@ qint32 frmAnimal::IDAnimalSeleccionado() const {
 
 void frmAnimal::cmdGrupos_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    frmGridGrupos::Mostrar(cboIdentifica_->currentText());
+    // The groups and traceability windows are the herd's, above this folder's: by name.
+    corv::ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdTrazabilidad_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    frmTrazabilidad::Mostrar(cboIdentifica_->currentText());
+    corv::ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica_->currentText()});
 }

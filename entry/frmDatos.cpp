@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "app/frmConfirmarPassword.h"
 #include "comun/CUsuario.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -21,9 +20,10 @@
 #include "comun/basFunciones_formularios.h"
 #include "entry/frmDatos_p.h"
 #include "herd/GlobalesAnimal.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/prompter.h"
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 using corv::grid::DataGrid;
 using corv::datos::kObjeto;
@@ -154,13 +154,7 @@ frmDatos* frmDatos::Mostrar() {
     if (!corv::fincaAbierta()) return nullptr;
     frmDatos* w = Cargado();
     if (w) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            w->show();
-        }
-        w->raise();
+        corv::basFunciones::mostrarFormulario(w);
         return w;
     }
     w = new frmDatos;
@@ -184,7 +178,6 @@ frmDatos* frmDatos::AbrirEn(const QString& clave, const QString& titulo, const Q
     w->AgregarPestana(clave, titulo, ayuda);
     Mostrar();
     w->SeleccionarPestana(0);
-    w->raise();
     return w;
 }
 
@@ -503,9 +496,8 @@ void frmDatos::DefinirContrasena() {
             if (i >= 0 && !grdDatos.isAddRow(grdDatos.row())) usuario = grdDatos.cellValue(grdDatos.row(), i).toString();
         }))
         return;
-    frmConfirmarPassword dlg(corv::g_frmPrincipal ? static_cast<QWidget*>(corv::g_frmPrincipal) : this);
-    dlg.Usuario = usuario;
-    dlg.mostrarModal();
+    // The users' password dialog is the program's (app): opened by name, modal.
+    corv::ventanas::abrirCon(QStringLiteral("frmConfirmarPassword"), {usuario});
     grdDatos.refresh();
 }
 

@@ -8,8 +8,8 @@
 #include "comun/basFunciones_registros.h"
 #include "herd/CAnimal.h"
 #include "herd/CIdentificacion.h"
-#include "loaders/CTrazabilidad.h"
-#include "pasture/CPastoreo.h"
+#include "herd/CTrazabilidad.h"
+#include "herd/CPastoreo.h"
 
 namespace corv {
 

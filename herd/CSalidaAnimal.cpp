@@ -6,7 +6,7 @@
 #include "comun/basFunciones_registros.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
-#include "pasture/CPastoreo.h"
+#include "herd/CPastoreo.h"
 
 namespace corv {
 

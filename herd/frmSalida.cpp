@@ -12,10 +12,10 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basDatos_ventanas.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmPotreros.h"
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
@@ -135,9 +135,7 @@ frmSalida* frmSalida::cargado() { return g_ventana.data(); }
 
 frmSalida* frmSalida::MostrarSalidaMultiple() {
     if (frmSalida* abierta = cargado()) {
-        QWidget* marco = abierta->parentWidget() ? abierta->parentWidget() : abierta;
-        marco->show();
-        marco->raise();
+        bf::mostrarFormulario(abierta);
         return abierta;
     }
     auto* ventana = new frmSalida;
@@ -315,12 +313,9 @@ bool frmSalida::RealizarSalida() {
 
 bool frmSalida::RealizarSalidaMultiple() {
     QList<qint32> animales;
-    if (frmPotreros* potreros = Potreros()) {
-        for (int i = 0; i < potreros->lvwAnimales->count(); ++i) {
-            const QListWidgetItem* item = potreros->lvwAnimales->item(i);
-            if (item->isSelected()) animales << frmPotreros::AnimalDeClave(frmPotreros::Clave(item));
-        }
-    }
+    QVariant v;
+    if (corv::ventanas::invocar(corv::ventanas::buscar(QStringLiteral("frmPotreros")), "AnimalesSeleccionados", {}, &v))
+        animales = v.value<QList<qint32>>();
     return RealizarSalidaMultiple(animales);
 }
 

@@ -141,10 +141,7 @@ frmTrazabilidad* frmTrazabilidad::Mostrar(const QString& textoAnimal) {
         bf::mostrarFormulario(w);
     }
     w->SeleccionarAnimal(textoAnimal);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->setFocus();
+    bf::mostrarFormulario(w);
     return w;
 }
 

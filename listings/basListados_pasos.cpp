@@ -14,7 +14,7 @@
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
 #include "listings/basListados_filas.h"
-#include "listings/frmPeriodoProyeccion.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
@@ -83,7 +83,10 @@ void mostrarListado(const QString& titulo) {
         ventana->show();
     }
     vista->navigate(ArchivoInforme());
-    if (ventana) ventana->showMaximized();
+    if (ventana) {
+        ventana->showMaximized();
+        ventanas::alFrente(vista);
+    }
 }
 
 // Columns of the inventory page (listings 1 and 79), in the order of the listing table.
@@ -150,10 +153,8 @@ void PasosListados(qint16 numero) {
     iNumeroListado = numero;
     // Without the period dialog the stored dates stay as the last accepted one left them.
     p.paso = 3;
-    if (def->dialogoPeriodo) {
-        frmPeriodoProyeccion dialogo(g_frmPrincipal);
-        dialogo.exec();
-    }
+    // The period dialog is a window of this folder: opened by name, modal.
+    if (def->dialogoPeriodo) ventanas::abrirModal(QStringLiteral("frmPeriodoProyeccion"));
     p.paso = 7;
     if (bListadoCancelado) return;
     p.paso = 8;

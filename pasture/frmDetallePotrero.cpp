@@ -18,9 +18,8 @@
 #include "comun/basFunciones_combos.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmPopup.h"
-#include "app/frmPotreros.h"
-#include "entry/GlobalesFicha.h"
+#include "comun/RegistroVentanas.h"
+#include "comun/GlobalesFicha.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
@@ -331,7 +330,7 @@ void frmDetallePotrero::cmdApply_Click() {
             corv::g_iIDPotreroActual = static_cast<qint16>(m_idPotrero);
         }
         p.paso = 2;
-        if (frmPotreros* potreros = Potreros()) potreros->CargarPotreros();
+        corv::ventanas::invocar(corv::ventanas::buscar(QStringLiteral("frmPotreros")), "CargarPotreros");
     }
 
     p.paso = 3;

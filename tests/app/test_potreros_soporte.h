@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/CParametrosVarios.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_formularios.h"
@@ -33,6 +34,8 @@ namespace corv::test {
 class PotrerosTest : public FarmTest {
 protected:
     void SetUp() override {
+        // The card opens through the window registry, as the program registers it.
+        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         tipoAnterior_ = g_iTipoIdentificacion;
         g_iTipoIdentificacion = 2;

@@ -24,6 +24,7 @@
 #include "comun/basActualizador.h"
 #include "app/frmConexionExterna.h"
 #include "app/frmPrincipal.h"
+#include "platform/web/pagedocument.h"
 #include "platform/core/paths.h"
 #include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
@@ -453,3 +454,14 @@ TEST_F(PrincipalTest, AClickOnTheStatusBarShowsTheMultiFarmWindow) {
 }
 
 }  // namespace
+
+// A page attribute as the browser reports it (lower-cased names).
+TEST(ObtenerAtributo, FindsTheAttributeAsTheBrowserReportsIt) {
+    corv::web::PageElement td;
+    td.tag = QStringLiteral("TD");
+    td.attributes.insert(QStringLiteral("tipo"), QStringLiteral("Categorico"));  // lower-cased by the page
+    td.attributes.insert(QStringLiteral("Valor"), QStringLiteral("x"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Tipo")), QStringLiteral("Categorico"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Valor")), QStringLiteral("x"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Otro")), QString());
+}
