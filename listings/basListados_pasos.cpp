@@ -383,6 +383,7 @@ void ListInventario() {
         return nombres[c].compare(QLatin1String("NombreAlterno"), Qt::CaseInsensitive) == 0;
     };
 
+    const QString atributos = AtributosFila();
     int contador = 13;  // the first table leaves room for the head
     int pagina = 1;
     std::size_t i = 0;
@@ -407,7 +408,7 @@ void ListInventario() {
             const db::Row& fila = filas[i];
             QString id;
             p.ejecutar([&] { id = claveFila(fila.value(0).toString()); });
-            l << QStringLiteral("<TR id='Animal") + id + QLatin1Char('\'') + AtributosFila() + QLatin1Char('>');
+            l << QStringLiteral("<TR id='Animal") + id + QLatin1Char('\'') + atributos + QLatin1Char('>');
             p.paso = 9;
             for (int c = 1; c < fila.count(); ++c) {
                 p.paso = 10;

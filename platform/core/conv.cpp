@@ -650,9 +650,10 @@ QString renderDate(const QDate& date, const QTime& time, const QString& pattern)
 
 // "yyyy-MM-dd" in ASCII digits, the form every stored date has: read without the regular
 // expressions below (a listing of the whole herd reads tens of thousands). Null when the
-// text has another form; the callers then take their general path.
-QDate isoDateFast(QStringView t) {
-    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-') return {};
+// text has another form; the callers then take their general path. `separador` '/' reads
+// "yyyy/MM/dd", the listings' display form, which the general reader takes the same way.
+QDate isoDateFast(QStringView t, char16_t separador = u'-') {
+    if (t.size() != 10 || t[4] != separador || t[7] != separador) return {};
     int v[3] = {0, 0, 0};
     const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
     for (int k = 0; k < 3; ++k)
@@ -903,7 +904,9 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
 }
 
 std::optional<QDate> parseDate(const QString& text) {
-    if (const QDate d = isoDateFast(QStringView(text).trimmed()); d.isValid()) return d;
+    const QStringView t = QStringView(text).trimmed();
+    for (const char16_t separador : {u'-', u'/'})
+        if (const QDate d = isoDateFast(t, separador); d.isValid()) return d;
     const auto dt = parseDateTime(text);
     if (!dt) return std::nullopt;
     return dt->date();
