@@ -46,25 +46,29 @@ QString columnaIdentificacion(int tipo) {
 
 }  // namespace
 
+QString ConsultaTotalAnimales() {
+    // Per animal (straws left out): its latest entry and latest exit up to today. Each
+    // maximum is one grouped pass over the (IDAnimal, Fecha) index of its table, and the
+    // straws come from the index on EsPajilla: no row of Animales is read.
+    return QStringLiteral(
+               "SELECT Count(*) AS AnimalesEnFinca FROM ("
+               " SELECT e.IDAnimal AS IDAnimal, Max(%1) AS UltimaEntrada FROM EntradaAnimales e"
+               " WHERE %1 <= :d GROUP BY e.IDAnimal) t"
+               " LEFT JOIN ("
+               " SELECT s.IDAnimal AS IDAnimal, Max(%2) AS UltimaSalida FROM SalidaAnimales s"
+               " WHERE %2 <= :d GROUP BY s.IDAnimal) u ON u.IDAnimal = t.IDAnimal"
+               " WHERE t.IDAnimal IN (SELECT a.IDAnimal FROM Animales a WHERE coalesce(a.EsPajilla <> 0, 0) = 0)"
+               " AND (u.UltimaSalida IS NULL OR t.UltimaEntrada > u.UltimaSalida)")
+        .arg(kDia.arg(QStringLiteral("e.Fecha")), kDia.arg(QStringLiteral("s.Fecha")));
+}
+
 QString TotalAnimales() {
     Procedimiento p(QStringLiteral("TotalAnimales"), kModulo);
     QString total;
     p.paso = 1;
     p.ejecutar([&] {
-        // Per animal (straws left out): its latest entry and latest exit up to today.
-        const QString sql = QStringLiteral(
-            "SELECT Count(*) AS AnimalesEnFinca FROM ("
-            " SELECT (SELECT Max(%1) FROM EntradaAnimales e"
-            "         WHERE e.IDAnimal = a.IDAnimal AND %1 <= :d) AS UltimaEntrada,"
-            "        (SELECT Max(%2) FROM SalidaAnimales s"
-            "         WHERE s.IDAnimal = a.IDAnimal AND %2 <= :d) AS UltimaSalida"
-            " FROM Animales a"
-            " WHERE a.IDAnimal NOT IN (SELECT x.IDAnimal FROM Animales x WHERE x.EsPajilla <> 0)"
-            ") t WHERE t.UltimaEntrada IS NOT NULL"
-            " AND (t.UltimaSalida IS NULL OR t.UltimaEntrada > t.UltimaSalida)")
-                                .arg(kDia.arg(QStringLiteral("e.Fecha")), kDia.arg(QStringLiteral("s.Fecha")));
         const auto fila = finca().firstRow(
-            sql, db::Params::named({{QStringLiteral(":d"), conv::isoDate(QDate::currentDate())}}));
+            ConsultaTotalAnimales(), db::Params::named({{QStringLiteral(":d"), conv::isoDate(QDate::currentDate())}}));
         total = QString::number(fila ? fila->value(QStringLiteral("AnimalesEnFinca")).toLongLong() : 0);
     });
     return total;

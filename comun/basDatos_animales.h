@@ -24,6 +24,8 @@ inline QDate fechaCero() { return QDate(1899, 12, 30); }
 
 // Animals present on the farm today (no straws), as decimal digits; "" on failure.
 QString TotalAnimales();
+// Its statement (parameter :d, today's ISO date): for the benchmarks' raw side.
+QString ConsultaTotalAnimales();
 
 // Identificacion.Nombre when neither null nor empty, else Animales.Nombre; "" when no
 // animal has the id.

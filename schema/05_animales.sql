@@ -89,6 +89,12 @@ CREATE TABLE Animales (
 );
 -- Renaming animals to another identification kind relies on a clashing name being refused.
 CREATE UNIQUE INDEX IX_Animales_Nombre ON Animales (Nombre);
+-- Searches by microchip (compared without case), association number and mother.
+CREATE INDEX IX_Animales_NumeroMicrochip ON Animales (NumeroMicrochip COLLATE NOCASE_ES);
+CREATE INDEX IX_Animales_NumAsoc ON Animales (NumAsoc);
+CREATE INDEX IX_Animales_IDMadre ON Animales (IDMadre);
+-- Counts and listings leave the straws out without reading the animals' rows.
+CREATE INDEX IX_Animales_EsPajilla ON Animales (EsPajilla);
 
 -- Entries into the farm; re-entries add further rows for the same animal.
 CREATE TABLE EntradaAnimales (
@@ -103,7 +109,8 @@ CREATE TABLE EntradaAnimales (
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal);
+-- With the date, so the count of animals in the farm reads the index alone.
+CREATE INDEX IX_EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal, Fecha);
 
 -- Exits from the farm.
 CREATE TABLE SalidaAnimales (
@@ -124,7 +131,7 @@ CREATE TABLE SalidaAnimales (
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimalSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal);
+CREATE INDEX IX_SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal, Fecha);
 
 -- Calvings of a mother; IDParto is her calving number, 0 the placeholder row of a female.
 -- (IDAnimal, IDParto) is not unique in old files: the open command repairs duplicates.
@@ -146,6 +153,10 @@ CREATE TABLE Partos (
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_Partos_IDAnimal ON Partos (IDAnimal, Fecha);
+-- The repair of duplicate calvings groups by these two; deleting a calf clears its calvings.
+CREATE INDEX IX_Partos_IDAnimal_IDParto ON Partos (IDAnimal, IDParto);
+CREATE INDEX IX_Partos_IDCria ON Partos (IDCria);
+CREATE INDEX IX_Partos_IDCria2 ON Partos (IDCria2);
 
 -- Milk recordings; EsPrimero marks the first milking of a lactation.
 CREATE TABLE ControlLechero (
@@ -210,6 +221,7 @@ CREATE TABLE TransferenciaEmbriones (
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_TransferenciaEmbriones_IDAnimal ON TransferenciaEmbriones (IDAnimal);
+CREATE INDEX IX_TransferenciaEmbriones_IDMadreGenetica ON TransferenciaEmbriones (IDMadreGenetica);
 
 -- Groups of animals. "Temporal" is the farm window's scratch group, made when a farm opens.
 CREATE TABLE ListaGrupo (

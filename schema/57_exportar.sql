@@ -35,7 +35,8 @@ CREATE TABLE Pesajes (
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPesaje TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_Pesajes_IDAnimal ON Pesajes (IDAnimal, Fecha);
+-- With the weight, so the last weighing of an animal is read from the index alone.
+CREATE INDEX IX_Pesajes_IDAnimal ON Pesajes (IDAnimal, Fecha, Peso);
 
 CREATE TABLE CondicionCorporal (
     IDAnimal INTEGER,

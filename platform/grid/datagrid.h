@@ -51,6 +51,7 @@ struct ValueItem {
 
 class ValueList {
 public:
+    ValueList();
     const std::vector<ValueItem>& items() const { return items_; }
     int count() const { return int(items_.size()); }
     bool translate() const { return translate_; }
@@ -61,16 +62,29 @@ public:
     }
     // Item positions in the order the drop-down shows them (sorted by text when asked).
     std::vector<int> shownOrder() const;
-    // The item whose value equals `value` (numbers compare as numbers, texts without case).
+    // The first item whose value equals `value` (numbers compare as numbers, texts without
+    // case). Both look-ups are hashed: a column offering the whole herd costs no more per
+    // cell than one offering three reasons.
     int find(const QVariant& value) const;
     int findText(const QString& text) const;  // without case and surrounding blanks
+    // Changes with every change of the items or of their order, and is never given to two
+    // different lists: the drop-down editor keeps what it built while this stays the same.
+    quint64 stamp() const { return stamp_; }
 
 private:
     friend class GridColumn;
+    struct Index;
+    void add(const QVariant& value, const QString& text);
+    void clear();
+    const Index& index() const;
+
     std::vector<ValueItem> items_;
     bool translate_ = false;
     bool validate_ = false;
     Presentation presentation_ = Presentation::Normal;
+    quint64 stamp_ = 0;
+    // Built on the first look-up and kept up to date by add(); shared (never changed) by copies.
+    mutable std::shared_ptr<Index> index_;
 };
 
 class DataGrid;

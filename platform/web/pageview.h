@@ -48,7 +48,9 @@ public:
     // Asks for a printer through the prompter and prints; false when cancelled or failed.
     bool print();
 
-    QWebEngineView* view() const { return view_; }
+    // The browser view, started on first use: a window that never shows a page never
+    // starts the page engine (its start costs a tenth of a second).
+    QWebEngineView* view() const;
 
 signals:
     void loadFinished(bool ok);
@@ -59,7 +61,7 @@ private:
     QString elementCall(const char* op, const QString& idOrName, const QString& arg = {});
     void installBridgeScript();
 
-    QWebEngineView* view_;
+    mutable QWebEngineView* view_ = nullptr;
     QWebChannel* channel_;
     PageBridge* bridge_;
     bool loading_ = false;

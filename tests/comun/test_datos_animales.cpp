@@ -96,6 +96,24 @@ TEST_F(BasDatosAnimalesTest, TotalAnimalesCountsWhoIsOnTheFarmToday) {
     EXPECT_EQ(basDatos::TotalAnimales(), QString::number(esperados));
 }
 
+TEST_F(BasDatosAnimalesTest, TotalAnimalesReadsDaysOfStampedDatesAndOnlyAnimalsOfTheHerd) {
+    // Stored times never move a row to the next day; an entry of a number without an animal,
+    // a straw's entry, and an animal whose straw flag is empty are told apart.
+    const QString hoy = kHoy.toString(Qt::ISODate);
+    animal(1000, "Con hora");
+    db().exec("INSERT INTO EntradaAnimales (IDAnimal, Fecha) VALUES (1000, ?)", {hoy + " 23:59:00"});
+    animal(2000, "Sale mas tarde el mismo dia");
+    db().exec("INSERT INTO EntradaAnimales (IDAnimal, Fecha) VALUES (2000, ?)", {hoy + " 08:00:00"});
+    db().exec("INSERT INTO SalidaAnimales (IDAnimal, Fecha) VALUES (2000, ?)", {hoy + " 18:00:00"});
+    entrada(3000, kHoy.addDays(-3));  // no row in Animales
+    animal(4000, "Pajilla", true, true);
+    entrada(4000, kHoy.addDays(-3));
+    animal(5000, "Sin marca");
+    db().exec("UPDATE Animales SET EsPajilla = NULL WHERE IDAnimal = 5000");
+    entrada(5000, kHoy.addDays(-3));
+    EXPECT_EQ(basDatos::TotalAnimales(), "2");  // 1000 and 5000
+}
+
 TEST_F(BasDatosAnimalesTest, ObtenerNombrePrefersANonEmptyIdentificationName) {
     animal(1, "Propio1");
     identificacion(1, "Ident1");

@@ -116,6 +116,59 @@ TEST_F(CategoriaTest, NamesAndMissingRows) {
     EXPECT_EQ(c.CalculaNombreCategoria(fecha), "-1");
 }
 
+TEST_F(CategoriaTest, TheWholeHerdReadAtOnceGetsTheNameEachAnimalGets) {
+    // One animal of every path of the rule: bands and their limits, exits before and after
+    // the date, weaning, calvings before and on the date, breeding and fattening males.
+    struct Caso {
+        int meses;
+        bool hembra;
+        int salidaDias;  // 0: no exit; days after the date (negative: before it)
+        int desteteDias;  // 0: not weaned; days before the date
+        int partos;       // calvings 60 days before the date, plus one on the date
+        bool reproductor;
+    };
+    const Caso casos[] = {
+        {0, true, 0, 0, 0, false},   {7, true, 0, 0, 0, false},   {8, true, 0, 0, 0, false},
+        {29, true, 0, 0, 0, false},  {30, true, 0, 0, 0, false},  {40, true, 0, 0, 1, false},
+        {40, true, 0, 0, 0, false},  {2, true, 0, 1, 0, false},   {2, false, 0, 1, 0, false},
+        {2, true, 0, 0, 0, false},   {20, true, 10, 0, 0, false}, {20, true, -400, 0, 0, false},
+        {23, false, 0, 0, 0, false}, {24, false, 0, 0, 0, false}, {40, false, 0, 0, 0, true},
+        {40, true, 0, 0, 2, true},   {60, false, -30, 0, 0, true},
+    };
+    qint32 n = 0;
+    for (const Caso& c : casos) {
+        ++n;
+        const QDate nace = nacidoHace(c.meses);
+        animal(n, QString("H%1").arg(n), c.hembra, nace, c.salidaDias ? QVariant(fecha.addDays(c.salidaDias)) : QVariant());
+        if (c.desteteDias) set(n, "FechaDestete", fecha.addDays(-c.desteteDias));
+        if (c.reproductor) set(n, "Rep", true);
+        for (int k = 1; k < c.partos; ++k) parto(n, k, fecha.addDays(-60));
+        if (c.partos > 0) parto(n, c.partos, fecha);
+    }
+    animal(++n, "SinSexo", true, nacidoHace(10));
+    set(n, "Sexo", QVariant());
+    animal(++n, "SinNacer", true, QDate());
+    const qint32 ultimo = n;
+    // A rule without the row of its category: named "-1", as for one animal.
+    db().exec("DELETE FROM Categorias WHERE IDCategoria = 8");
+
+    for (const QDate& d : {fecha, fecha.addDays(1), fecha.addYears(2)}) {
+        const auto todos = CCategoria::NombresCategoria(db(), d);
+        for (qint32 i = 1; i <= ultimo - 2; ++i) {
+            ASSERT_TRUE(todos.contains(i)) << i;
+            CCategoria uno;
+            uno.setIDAnimal(i);
+            uno.setSexo(db().scalar("SELECT Sexo FROM Animales WHERE IDAnimal = ?", {i}).toInt());
+            EXPECT_EQ(todos.value(i), uno.CalculaNombreCategoria(d)) << "animal " << i << " at "
+                                                                     << d.toString(Qt::ISODate).toStdString();
+        }
+        // Without a stored sex or birth date the single path decides (and reports).
+        EXPECT_FALSE(todos.contains(ultimo - 1));
+        EXPECT_FALSE(todos.contains(ultimo));
+    }
+    EXPECT_EQ(CCategoria::NombresCategoria(db(), fecha).value(14), "-1");
+}
+
 TEST_F(CategoriaTest, AnimalWithoutBirthDateIsReportedAndTakenAtAgeZero) {
     animal(1, "SinFecha", false, QDate());
     ScopedPrompter sp;

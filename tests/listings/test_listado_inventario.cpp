@@ -163,6 +163,60 @@ TEST_F(Listado79, TheRunBuildsTheTableFromTheVisibleInventoryAndWritesThePage) {
     EXPECT_TRUE(html.trimmed().endsWith("</HTML>"));
 }
 
+TEST_F(Listado79, BreedsReadForTheWholeTableAreEachAnimalsOwn) {
+    // A slot whose breed is unknown (the walk stops there), a breed without its short name,
+    // zero numerators, a zero denominator, two composition rows (the first counts) and a
+    // composition without any breed.
+    db().exec("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (71, 'Holstein', 'HO'), (72, 'Jersey', 'JE'), "
+              "(73, 'Gyr', NULL)");
+    struct Caso {
+        int id;
+        QVariantList valores;  // IDRaza1, Num1, Den1 ... IDRaza4, Num4, Den4
+    };
+    const QVariant n;
+    const Caso casos[] = {
+        {1, {71, 1, 1, n, n, n, n, n, n, n, n, n}},
+        {2, {71, 1, 2, 72, 1, 2, n, n, n, n, n, n}},
+        {3, {71, 3, 8, 99, 5, 8, 72, 0, 0, n, n, n}},
+        {4, {71, 0, 1, 72, 1, 4, 73, 3, 4, n, n, n}},
+        {5, {72, 2, 0, 71, 1, 3, 73, 1, 3, 72, 1, 3}},
+        {6, {n, n, n, n, n, n, n, n, n, n, n, n}},
+        {7, {71, 1, 1, n, n, n, n, n, n, n, n, n}},
+    };
+    for (const Caso& c : casos) {
+        corv::db::Params p;
+        p.add(c.id);
+        for (const QVariant& v : c.valores) p.add(v);
+        db().exec("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
+                  "IDRaza4, Num4, Den4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  p);
+    }
+    db().exec("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (7, 72, 1, 1)");  // second row
+    const auto todas = bl::RazasAnimales(db());
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(todas.contains(c.id)) << c.id;
+        EXPECT_EQ(todas.value(c.id), bl::RazaAnimal(c.id)) << c.id;
+    }
+    EXPECT_EQ(todas.value(2), "50HO_50JE");
+    EXPECT_EQ(todas.value(7), "100HO");
+    EXPECT_FALSE(todas.contains(8));  // no composition: the single path gives "-"
+    EXPECT_EQ(bl::RazaAnimal(8), "-");
+
+    // Through the listing: the table keeps the view's rows in the view's order.
+    animal(1, "Zorro", false, hoy().addYears(-2));
+    animal(2, "Abeja", true, hoy().addYears(-3));
+    animal(8, "Mula", true, hoy().addYears(-1));
+    bl::GeneraTabla("vw_ListInventarioVisible");
+    QStringList orden, razas;
+    auto q = db().query("SELECT Animal, Raza FROM Personalizado");
+    while (q.next()) {
+        orden << q.value(0).toString();
+        razas << q.value(1).toString();
+    }
+    EXPECT_EQ(orden, (QStringList{"2", "8", "1"}));
+    EXPECT_EQ(razas, (QStringList{"50HO_50JE", "-", "100HO"}));
+}
+
 TEST_F(Listado79, TheMainWindowsViewerShowsThePageUnderTheListingsCaption) {
     QMainWindow principal;
     auto* mdi = new QMdiArea(&principal);

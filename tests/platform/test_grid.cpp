@@ -695,6 +695,55 @@ TEST_F(GridTest, SettingsGateEditing) {
 
 // ---- The array store -----------------------------------------------------------------------
 
+// Look-ups in a value list: the first item that compares equal, numbers as numbers, texts
+// without case, whether the list was searched before an item was added or not.
+TEST(GridValueList, FindsTheFirstEqualItemByValueAndByText) {
+    DataGrid grid;
+    GridColumn& c = grid.insertColumn(0, QStringLiteral("Lista"));
+    const std::pair<QVariant, const char*> items[] = {
+        {1, "Uno"},                          // 0
+        {QStringLiteral("2"), "Dos"},        // 1  a number written as text
+        {QStringLiteral("ABC"), "Letras"},   // 2
+        {2, "Dos bis"},                      // 3  the same number again
+        {QVariant(), "Nada"},                // 4
+        {QString::fromUtf8("ñandú"), "  Ñandú  "},  // 5
+        {true, "Verdadero"},                 // 6  the system's -1
+        {QStringLiteral(" 7 "), "Siete"},    // 7
+        {QDate(2024, 1, 2), "Fecha"},        // 8
+        {QStringLiteral("uno"), "uno"},      // 9
+        {0.0, "Cero"},                       // 10
+        {QStringLiteral("true"), "Texto"},   // 11
+    };
+    for (const auto& [v, t] : items) c.addItem(v, QString::fromUtf8(t));
+
+    const std::pair<QVariant, int> valores[] = {
+        {1, 0}, {1.0, 0}, {QStringLiteral(" 1"), 0}, {2, 1}, {QStringLiteral("2.0"), 1},
+        {QStringLiteral("abc"), 2}, {QVariant(), 4}, {QString::fromUtf8("ÑANDÚ"), 5}, {-1, 6}, {true, 6},
+        {7, 7}, {QDate(2024, 1, 2), 8}, {QStringLiteral("2024-01-02"), 8}, {QStringLiteral("UNO"), 9},
+        {-0.0, 10}, {0, 10}, {QStringLiteral("TRUE"), 6}, {3, -1}, {QStringLiteral("zzz"), -1},
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta)  // the second time from the index built by the first
+        for (const auto& [v, i] : valores)
+            EXPECT_EQ(c.valueList().find(v), i) << v.toString().toStdString() << " " << v.typeName();
+
+    const std::pair<const char*, int> textos[] = {{"uno", 0}, {"ñandú", 5}, {"  dos ", 1}, {"DOS BIS", 3}, {"x", -1}};
+    for (const auto& [t, i] : textos) EXPECT_EQ(c.valueList().findText(QString::fromUtf8(t)), i) << t;
+
+    // Items added after a search are found, and an earlier equal item still wins.
+    const ValueList antes = c.valueList();
+    c.addItem(3, QStringLiteral("Tres"));
+    c.addItem(QStringLiteral("3"), QStringLiteral("Tres bis"));
+    c.addItem(1, QStringLiteral("Uno otra vez"));
+    EXPECT_EQ(c.valueList().find(3), 12);
+    EXPECT_EQ(c.valueList().find(1), 0);
+    EXPECT_EQ(c.valueList().findText(QStringLiteral("tres bis")), 13);
+    EXPECT_EQ(antes.find(3), -1);  // a copy keeps its own items
+    EXPECT_NE(antes.stamp(), c.valueList().stamp());
+    c.clearItems();
+    EXPECT_EQ(c.valueList().find(1), -1);
+    EXPECT_EQ(c.valueList().findText(QStringLiteral("Uno")), -1);
+}
+
 TEST(GridArray, KeepsBoundsAndValues) {
     XArray a(1, 2, 1, 2);
     a.setValue(2, 2, QStringLiteral("b"));
