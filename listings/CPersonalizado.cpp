@@ -13,7 +13,9 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "herd/CAntepasado.h"
 #include "listings/basListados.h"
+#include "listings/basListados_columnas.h"
 #include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
@@ -63,7 +65,7 @@ bool esMarcaPendiente(const QString& t) {
 }
 
 // How a stored cell of a column takes its display form.
-enum class Conversion { Ninguna, Sexo, Presente, Activo, Pajilla, SexoCr, Edad, Fecha, CeroGuion };
+enum class Conversion { Ninguna, Sexo, Presente, Activo, Pajilla, SexoCr, Edad, Fecha, FechaHora, Moneda, ValUnitario, Total, CeroGuion };
 
 Conversion conversionDe(const QString& columna) {
     if (columna == QLatin1String("Sexo") || columna == QLatin1String("sexo")) return Conversion::Sexo;
@@ -75,6 +77,14 @@ Conversion conversionDe(const QString& columna) {
         columna == QLatin1String("EdadSalida"))
         return Conversion::Edad;
     if (columna == QLatin1String("Fecha")) return Conversion::Fecha;
+    if (columna == QLatin1String("FechaHora")) return Conversion::FechaHora;
+    static const QSet<QString> moneda = {QStringLiteral("Valor"),        QStringLiteral("ValorAnterior"),
+                                         QStringLiteral("Depreciacion"), QStringLiteral("ValorInicial"),
+                                         QStringLiteral("ValorFinal"),   QStringLiteral("ValorSalida"),
+                                         QStringLiteral("Margen"),       QStringLiteral("Capitalizacion")};
+    if (moneda.contains(columna)) return Conversion::Moneda;
+    if (columna == QLatin1String("ValUnitario")) return Conversion::ValUnitario;
+    if (columna == QLatin1String("Total")) return Conversion::Total;
     if (columnasCeroGuion().contains(columna)) return Conversion::CeroGuion;
     return Conversion::Ninguna;
 }
@@ -107,6 +117,24 @@ QString convertir(Conversion c, const QString& texto) {
         const auto f = conv::parseDate(texto);
         return f ? conv::formatDate(*f, QStringLiteral("yyyy/mm/dd")) : texto;
     }
+    case Conversion::FechaHora: {
+        const auto f = esIsoDia(texto.left(10)) ? conv::fromIsoDateTime(texto) : conv::parseDateTime(texto);
+        return f ? conv::formatDateTime(*f, QStringLiteral("yyyy/MM/dd hh:mm:ss ampm")) : texto;
+    }
+    // A text that is no number passes through a number mask unchanged.
+    case Conversion::Moneda: {
+        const auto n = conv::parseNumber(texto);
+        return n ? conv::format(*n, QStringLiteral("$##,###,###.00")) : texto;
+    }
+    case Conversion::ValUnitario: {
+        const auto n = conv::parseNumber(texto);
+        return n ? conv::format(*n, QStringLiteral("$##,###,##0")) : texto;
+    }
+    // The cell closes its own table cell; the page writers show the tag as a cell end.
+    case Conversion::Total: {
+        const auto n = conv::parseNumber(texto);
+        return (n ? conv::format(*n, QStringLiteral("$##,###,##0")) : texto) + QStringLiteral("</TD>");
+    }
     case Conversion::CeroGuion: return texto == QLatin1String("0") ? QStringLiteral(" -") : texto;
     }
     return texto;
@@ -116,7 +144,7 @@ QString convertir(Conversion c, const QString& texto) {
 enum class Calculo {
     Ninguno, VSP, LecheUltima, Margen, ValorRelativoVaca, Valor, RazaToro, Raza, ServicioToroRaza, Categoria,
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
-    GananciaAcumulada, Servicios
+    GananciaAcumulada, Servicios, Pedigri, Identificacion
 };
 
 Calculo calculoDe(const QString& c) {
@@ -152,7 +180,12 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("Numumero de Servicios"), Calculo::Servicios},
         {QStringLiteral("NumServ"), Calculo::Servicios},
     };
-    return tabla.value(c, Calculo::Ninguno);
+    if (const auto it = tabla.constFind(c); it != tabla.constEnd()) return *it;
+    switch (basListados::FamiliaDeColumna(c)) {
+    case basListados::FamiliaColumna::Pedigri: return Calculo::Pedigri;
+    case basListados::FamiliaColumna::Identificacion: return Calculo::Identificacion;
+    default: return Calculo::Ninguno;
+    }
 }
 
 bool esLactancia(Calculo c) { return c >= Calculo::LactTotal && c <= Calculo::Lact305T; }
@@ -179,6 +212,20 @@ struct Calculos {
     QHash<qint32, QVariant> toroUltimoServicio;
     std::optional<double> mediana;
     bool medianaLeida = false;
+    qint16 diasGestacion = 0;  // the farm's gestation length; 0 without a usable row
+    // Rows of a table keyed by animal, only the columns the listing shows.
+    struct PorAnimal {
+        QHash<QString, int> columna;
+        QHash<qint32, QVector<QVariant>> filas;
+        // The text of a column for an animal; nullopt when the animal has no row.
+        std::optional<QString> texto(qint32 id, const QString& c) const {
+            const auto f = filas.constFind(id);
+            if (f == filas.constEnd()) return std::nullopt;
+            const QVariant& v = f->value(columna.value(c, -1));
+            return v.isValid() ? v.toString() : QString();
+        }
+    };
+    PorAnimal antepasados, identificaciones;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -268,6 +315,8 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
     basListados::ReiniciarContadorOcurrencias();
     const bool valorRelativo = fuente.compare(QLatin1String("vw_ListValRelativoVacas"), Qt::CaseInsensitive) == 0;
     if (valorRelativo || columnas.contains(QStringLiteral("ValorRelativoVaca"))) basListados::VaciarTablaEdades();
+    // Every run sees the ancestors recorded when it starts, whatever its columns.
+    if (!p.ejecutar([&] { CAntepasado::Reconstruir(BaseFinca()); })) return;
     if (filas.empty() || columnas.size() < 2) return;
 
     const int n = int(columnas.size());
@@ -301,11 +350,48 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         }))
         return;
     Calculos& x = *ctx;
+    // The gestation length of the run; not a number leaves 0.
+    p.ejecutar(
+        [&] {
+            const auto r = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
+            if (r && r->value(0).isValid()) x.diasGestacion = conv::toShortInt(r->value(0));
+        },
+        omitir);
     const QDate proyeccion = x.fechas.proyeccion.isValid() ? x.fechas.proyeccion : QDate::currentDate();
 
     // The figures read for every animal at once, before the first row. An animal these reads
     // leave out goes through the lookup of one animal, which reports what it cannot read.
     p.paso = 1;
+    // The pedigree and identification texts of the listing's animals, one statement each, only
+    // the columns the listing shows.
+    p.ejecutar([&] {
+        auto leer = [&](Calculo k, const QString& tabla, QString (*origen)(const QString&), Calculos::PorAnimal& destino) {
+            QStringList cols;
+            for (int c = 1; c < n; ++c) {
+                if (calculos[std::size_t(c)] != k) continue;
+                const QString o = origen(columnas[c]);
+                if (!cols.contains(o)) cols << o;
+            }
+            if (cols.isEmpty() || !pedidos.contains(int(k))) return;
+            QStringList citadas;
+            for (int i = 0; i < cols.size(); ++i) {
+                destino.columna.insert(cols[i], i);
+                citadas << QStringLiteral("t.") + db::Database::quoteIdentifier(cols[i]);
+            }
+            basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+            auto q = x.db.query(QStringLiteral("SELECT t.IDAnimal, ") + citadas.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + tabla + QStringLiteral(" t JOIN ") +
+                                basListados::ConjuntoAnimales::tabla() + QStringLiteral(" s ON s.IDAnimal = t.IDAnimal"));
+            while (q.next()) {
+                const db::Row r = q.row();
+                const qint32 id = r.value(0).toInt();
+                if (!destino.filas.contains(id)) destino.filas.insert(id, r.values().mid(1));
+            }
+        };
+        leer(Calculo::Pedigri, QStringLiteral("ANTEPASADOS"), &basListados::ColumnaAntepasado, x.antepasados);
+        leer(Calculo::Identificacion, QStringLiteral("Identificacion"), &basListados::ColumnaIdentificacion,
+             x.identificaciones);
+    });
     p.ejecutar([&] {
         if (!x.conjunto) return;
         if (pedidos.contains(int(Calculo::Raza))) x.razas = basListados::RazasAnimales(x.db);
@@ -377,7 +463,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
               leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
 
     // One cell of a computed column.
-    auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila) -> QString {
+    auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila, int col) -> QString {
         auto lactancia = [&](bool t) {
             if (t && !secados.contains(id)) return basListados::FigurasLactancia{"-", "-", "-", "-"};
             const auto& mapa = t ? x.lactT : x.lact;
@@ -438,6 +524,14 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         case Calculo::GananciaAcumulada:
             return x.conjunto ? x.gpa.value(id, QStringLiteral("-")) : basListados::GananciaPesoAcumulada(id);
         case Calculo::Servicios: return QString::number(basListados::ContadorOcurrencias(id));
+        // An ancestor or value not recorded is the empty text, no dash; so is an animal the
+        // herd no longer has (never the previous row's ancestors).
+        case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
+        case Calculo::Identificacion: {
+            const QString t =
+                x.identificaciones.texto(id, basListados::ColumnaIdentificacion(columnas[col])).value_or(QString());
+            return t.trimmed().isEmpty() ? QStringLiteral("-") : t;
+        }
         case Calculo::Ninguno: break;
         }
         return QStringLiteral("-");
@@ -465,7 +559,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                 QString calculado = QStringLiteral("-");
                 const Calculo k = calculos[std::size_t(c)];
                 if (k == Calculo::ValorRelativoVaca) relativo = true;
-                if (!p.ejecutar([&] { calculado = calcular(k, id, nueva); }, omitir)) detenido = true;
+                if (!p.ejecutar([&] { calculado = calcular(k, id, nueva, c); }, omitir)) detenido = true;
                 t = calculado;
             } else {
                 const QString guardado = t;

@@ -1,0 +1,257 @@
+// The listing column calculator's spine on a real farm file: the cell rules, the computed
+// columns' names, the display forms of stored cells, the ancestors table rebuilt at every
+// run and the pedigree and identification columns read from it.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "comun/Globales.h"
+#include "herd/CAntepasado.h"
+#include "listings/CPersonalizado.h"
+#include "listings/basListados_columnas.h"
+#include "support/farm_fixture.h"
+
+namespace bl = corv::basListados;
+
+namespace {
+
+class Calculadora : public corv::test::FarmTest {
+protected:
+    void SetUp() override { corv::g_dbFinca = farm.db(); }
+    void TearDown() override { corv::g_dbFinca.reset(); }
+
+    void animal(int id, const QString& nombre, int padre = 0, int madre = 0, const QVariant& numAsoc = {}) {
+        db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, IDPadre, IDMadre, NumAsoc, Presente, EsPajilla) "
+                  "VALUES (?, ?, -1, ?, ?, ?, -1, 0)",
+                  {id, nombre, padre, madre, numAsoc});
+    }
+    void identificacion(int id, const QVariant& orejera, const QVariant& nacional = {}, const QVariant& adn = {}) {
+        db().exec("INSERT INTO Identificacion (IDAnimal, Nombre, Orejera, IdentificacionNacional, CertificadoADN, "
+                  "Transponder, Otra) VALUES (?, 'nombre propio', ?, ?, ?, 'TR' || ?, '')",
+                  {id, orejera, nacional, adn, id});
+    }
+    // A listing table: the column names after Animal, then one row per animal, every cell
+    // "Calculado" unless given.
+    void personalizado(const QStringList& columnas, const QList<QStringList>& filas) {
+        db().exec("DROP TABLE IF EXISTS Personalizado");
+        QStringList decl{"Animal TEXT (255)"};
+        for (const QString& c : columnas) decl << corv::db::Database::quoteIdentifier(c) + " TEXT (255)";
+        db().exec("CREATE TABLE Personalizado (" + decl.join(", ") + ")");
+        for (const QStringList& f : filas) {
+            corv::db::Params v;
+            for (const QString& c : f) v.add(c == "<null>" ? QVariant() : QVariant(c));
+            db().exec("INSERT INTO Personalizado VALUES (" + QStringList(int(f.size()), "?").join(",") + ")", v);
+        }
+    }
+    QStringList fila(int animal) {
+        const auto r = db().firstRow("SELECT * FROM Personalizado WHERE Animal = ?", {QString::number(animal)});
+        QStringList l;
+        if (r)
+            for (const QVariant& v : r->values()) l << (v.isValid() ? v.toString() : "<null>");
+        return l;
+    }
+
+    // Three generations: 100 has sire 200 and dam 300; 200's sire 400, its dam 9999 not in
+    // the herd; 300's sire 0, dam 500; 400's sire 600 and dam 700; 500's dam 800.
+    void genealogia() {
+        animal(100, "Cria", 200, 300, "R100");
+        animal(200, "Toro", 400, 9999, "R200");
+        animal(300, "Vaca", 0, 500, "R300");
+        animal(400, "AbueloP", 600, 700, "R4A");
+        animal(500, "AbuelaM", 0, 800, "R500");
+        animal(600, "BisPP", 0, 0, "R600");
+        animal(700, "BisMPP", 0, 0, "R700");
+        animal(800, "BisMMM", 0, 0, "R800");
+        identificacion(100, "  ", "SIN100", "ADN100");
+        identificacion(200, "OR200", "SIN200");
+        identificacion(300, " OR300", "SIN300");
+        identificacion(400, "OR400");
+        identificacion(600, "OR600");
+        identificacion(800, "OR800");
+    }
+};
+
+TEST(CalculadoraNombres, EveryComputedNameBelongsToOneFamily) {
+    const QStringList& nombres = bl::ColumnasCalculadas();
+    EXPECT_EQ(nombres.size(), 111);
+    EXPECT_EQ(QSet<QString>(nombres.begin(), nombres.end()).size(), 111);
+    for (const QString& n : nombres) EXPECT_NE(bl::FamiliaDeColumna(n), bl::FamiliaColumna::Ninguna) << n.toStdString();
+    // Names are compared exactly: spellings the listings use, and near misses that are none.
+    struct Caso {
+        const char* nombre;
+        bl::FamiliaColumna familia;
+    } casos[] = {
+        {"Numumero de Servicios", bl::FamiliaColumna::Servicios},
+        {"Ganacia acumulada", bl::FamiliaColumna::Ganancia},
+        {"Días gestación", bl::FamiliaColumna::Servicios},
+        {"DíasGestación", bl::FamiliaColumna::Servicios},
+        {"Días Gestación", bl::FamiliaColumna::Servicios},
+        {"DiasGestacion", bl::FamiliaColumna::Servicios},
+        {"BisabuelaPaternaMaternaRegistro", bl::FamiliaColumna::Pedigri},
+        {"Otra identificación", bl::FamiliaColumna::Identificacion},
+        {"Numero de Servicios", bl::FamiliaColumna::Ninguna},
+        {"Ganancia acumulada", bl::FamiliaColumna::Ninguna},
+        {"raza", bl::FamiliaColumna::Ninguna},
+        {"Raza ", bl::FamiliaColumna::Ninguna},
+        {"Otra identificacion", bl::FamiliaColumna::Ninguna},
+    };
+    for (const auto& c : casos) EXPECT_EQ(bl::FamiliaDeColumna(QString::fromUtf8(c.nombre)), c.familia) << c.nombre;
+    EXPECT_EQ(bl::ColumnaAntepasado("BisabuelaPaternaMaterna"), "NombreMPM");
+    EXPECT_EQ(bl::ColumnaAntepasado("AbuelaPaternaRegistro"), "NumAsocMP");
+    EXPECT_EQ(bl::ColumnaAntepasado("BisabueloMaternoMaternoNombreFamiliar"), "NombreFamiliarPMM");
+}
+
+TEST(CalculadoraConversiones, MoneyDateTimeAndTotalsTakeTheirMasks) {
+    struct Caso {
+        const char* columna;
+        const char* texto;
+        const char* esperado;
+    } casos[] = {
+        {"Valor", "1234.5", "$1,234.50"},
+        {"Valor", "0", "$.00"},
+        {"Valor", "0.5", "$.50"},
+        {"Valor", "-1234.5", "-$1,234.50"},
+        {"Valor", "abc", "abc"},
+        {"Margen", "1234567.891", "$1,234,567.89"},
+        {"Capitalizacion", "12", "$12.00"},
+        {"ValUnitario", "1234.5", "$1,235"},
+        {"ValUnitario", "0", "$0"},
+        {"ValUnitario", "0.5", "$1"},
+        {"ValUnitario", "-1234.5", "-$1,235"},
+        {"Total", "1234.5", "$1,235</TD>"},
+        {"Total", "abc", "abc</TD>"},
+        {"FechaHora", "2024-11-10 14:05:09", "2024/11/10 02:05:09 PM"},
+        {"FechaHora", "2024-11-10", "2024/11/10 12:00:00 AM"},
+        {"FechaHora", "nunca", "nunca"},
+        {"Cantidad", "1234.5", "1234.5"},
+        {"Saldo", "0", "0"},
+        {"valor", "12", "12"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(corv::CPersonalizado::ConvertirValor(QString::fromUtf8(c.columna), QString::fromUtf8(c.texto)),
+                  QString::fromUtf8(c.esperado))
+            << c.columna << " " << c.texto;
+}
+
+TEST_F(Calculadora, TheCellRulesApplyInTheirOrder) {
+    animal(100, "A");
+    personalizado({"Peso", "Sexo", "Raro", "Madre", "Nota"},
+                  {{"100", "Calc", "calculado", "Calculado", "0", "   "},
+                   {"101", "<null>", " Calculado", "Calcular", "Calculado", "x"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(100), (QStringList{"100", "Calc", "M", "-", " -", "-"}));
+    EXPECT_EQ(fila(101), (QStringList{"101", "-", "M", "Calcular", "-", "x"}));
+    // Each marker left a notice naming its column right after the word, and nothing else.
+    const auto avisos = db().query("SELECT Numero, Descripcion, Procedimiento, Objeto FROM RegistroErrores "
+                                   "ORDER BY rowid").all();
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[0].value("Numero").toInt(), -1);
+    EXPECT_EQ(avisos[0].value("Descripcion").toString(),
+              QString::fromUtf8("Pendiente implementar la funciónPeso en el listado personalizado"));
+    EXPECT_EQ(avisos[0].value("Procedimiento").toString(), "Calcular");
+    EXPECT_EQ(avisos[0].value("Objeto").toString(), "basListados");
+    EXPECT_EQ(avisos[1].value("Descripcion").toString(),
+              QString::fromUtf8("Pendiente implementar la funciónRaro en el listado personalizado"));
+}
+
+TEST_F(Calculadora, TheAncestorsTableIsRebuiltFromTheHerd) {
+    genealogia();
+    corv::CAntepasado a;  // creating it rebuilds
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 8);
+    EXPECT_EQ(db().columns("ANTEPASADOS").size(), 76u);
+    // The highest number gets 1, the lowest the herd's size.
+    EXPECT_EQ(db().scalar("SELECT Id FROM ANTEPASADOS WHERE IDAnimal = 800").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT Id FROM ANTEPASADOS WHERE IDAnimal = 100").toInt(), 8);
+
+    ASSERT_TRUE(a.Init(100));
+    EXPECT_EQ(a.IDAnimal, 100);
+    EXPECT_EQ(a.id, 8);
+    EXPECT_EQ(a.NumAsoc(""), "R100");
+    EXPECT_EQ(a.NombreFamiliar("Padre"), "OR200");
+    EXPECT_EQ(a.Siniiga("Madre"), "SIN300");
+    EXPECT_EQ(a.Nombre("PP"), "AbueloP");
+    EXPECT_EQ(a.NumAsoc("PP"), "R4A");
+    EXPECT_EQ(a.NombreFamiliar("PP"), "OR400");
+    // The sire's dam is no animal of the herd: her number as stored, nothing else, and
+    // nothing of her parents.
+    EXPECT_EQ(a.ID("MP"), 9999);
+    EXPECT_EQ(a.Nombre("MP"), "");
+    EXPECT_EQ(a.ID("PMP"), -1);
+    EXPECT_EQ(a.Nombre("MMP"), "");
+    // The dam's sire is 0: not followed.
+    EXPECT_EQ(a.ID("PM"), 0);
+    EXPECT_EQ(a.ID("PPM"), -1);
+    EXPECT_EQ(a.Nombre("MM"), "AbuelaM");
+    EXPECT_EQ(a.NombreFamiliar("MM"), "");  // no identification row
+    EXPECT_EQ(a.Nombre("PPP"), "BisPP");
+    EXPECT_EQ(a.NombreFamiliar("PPP"), "OR600");
+    EXPECT_EQ(a.Nombre("MPP"), "BisMPP");
+    EXPECT_EQ(a.Nombre("MMM"), "BisMMM");
+    EXPECT_EQ(a.NombreFamiliar("MMM"), "OR800");
+
+    // An animal added afterwards is there after the next rebuild; an animal without a row
+    // keeps what the object held and takes the number asked.
+    animal(50, "Nueva", 100, 0);
+    corv::CAntepasado b;
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 9);
+    ASSERT_TRUE(b.Init(50));
+    EXPECT_EQ(b.Nombre("PP"), "Toro");
+    EXPECT_EQ(b.Nombre("MP"), "Vaca");
+    EXPECT_EQ(b.Nombre("PPP"), "AbueloP");
+    EXPECT_EQ(b.Nombre("MMP"), "AbuelaM");
+    b.Init(7);
+    EXPECT_EQ(b.IDAnimal, 7);
+    EXPECT_EQ(b.Nombre("PP"), "Toro");
+
+    // An empty herd leaves it empty.
+    db().exec("DELETE FROM Animales");
+    corv::CAntepasado::Reconstruir(db());
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 0);
+}
+
+TEST_F(Calculadora, PedigreeAndIdentificationColumnsShowEachAnimalsOwn) {
+    genealogia();
+    const QStringList columnas = {"AbueloPaterno",
+                                  "AbuelaPaterna",
+                                  "AbueloPaternoRegistro",
+                                  "BisabuelaPaternaPaternaNombreFamiliar",
+                                  "BisabuelaMaternaMaterna",
+                                  "BisabuelaMaternaMaternaNombreFamiliar",
+                                  "AbueloMaterno",
+                                  "Nombre",
+                                  "Siniiga",
+                                  "Certificado ADN",
+                                  QString::fromUtf8("Otra identificación"),
+                                  "Transponder",
+                                  "AbuelaMaterna"};
+    QStringList calculado(int(columnas.size()), "Calculado");
+    personalizado(columnas, {QStringList{"100"} + calculado, QStringList{"300"} + calculado,
+                             QStringList{"200"} + calculado, QStringList{"4242"} + calculado});
+    // Stale rows of an earlier run go.
+    db().exec("INSERT INTO ANTEPASADOS (IDAnimal, NombrePP) VALUES (4242, 'viejo')");
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(100), (QStringList{"100", "AbueloP", "", "R4A", "", "BisMMM", "OR800", "", "-", "SIN100", "ADN100",
+                                      "-", "TR100", "AbuelaM"}));
+    // The dam has no sire: her sire-side columns are empty, her dam side filled.
+    EXPECT_EQ(fila(300), (QStringList{"300", "", "", "", "", "", "", "", " OR300", "SIN300", "-", "-", "TR300",
+                                      "BisMMM"}));
+    EXPECT_EQ(fila(200), (QStringList{"200", "BisPP", "BisMPP", "R600", "", "", "", "", "OR200", "SIN200", "-", "-",
+                                      "TR200", ""}));
+    // An animal the herd does not have: no ancestors, no identification.
+    EXPECT_EQ(fila(4242), (QStringList{"4242", "", "", "", "", "", "", "", "-", "-", "-", "-", "-", ""}));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 8);
+
+    // The set read equals the ancestors object of one animal.
+    corv::CAntepasado a;
+    a.Init(100);
+    EXPECT_EQ(fila(100)[1], a.Nombre("PP"));
+    EXPECT_EQ(fila(100)[3], a.NumAsoc("PP"));
+
+    // An empty listing still rebuilds the table.
+    animal(60, "Otra");
+    personalizado({"AbueloPaterno"}, {});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 9);
+}
+
+}  // namespace
