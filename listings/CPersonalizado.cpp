@@ -39,6 +39,10 @@ Error fuenteNoEncontrada(const QString& nombre) {
 // is no number (the test that fails runs its first branch).
 QString segunEntero(const QString& texto, const QString& siCero, const QString& otro, qint16 cero = 0) {
     qint16 n = 0;
+    // The usual cell, a plain whole number, without a detour.
+    bool simple = false;
+    const int entero = texto.toInt(&simple);
+    if (simple && entero >= -32768 && entero <= 32767) return qint16(entero) == cero ? siCero : otro;
     try {
         n = conv::toShortInt(QVariant(texto));
     } catch (const Error& e) {

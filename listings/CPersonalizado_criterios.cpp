@@ -4,6 +4,7 @@
 // the chosen value :v; the member of one animal and the selector's pass over Incluidos run
 // the same text.
 #include <QRegularExpression>
+#include <optional>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -32,6 +33,9 @@ struct DefCriterio {
     bool numerico = false;
     Resolver resolver = Resolver::Ninguno;
     Especial especial = Especial::Ninguno;
+    // The expression reads only the animal's own row: for a large selection one pass over
+    // the herd costs less than a lookup per animal.
+    bool soloAnimal = false;
 };
 
 // The cycle of services after the last calving on or before the projection date (all of
@@ -147,19 +151,19 @@ const std::vector<DefCriterio>& criterios() {
     static const std::vector<DefCriterio> c = {
         {"Poblacion", "Categoría", {}, false, Resolver::Ninguno, Especial::Categoria},
         {"Poblacion", "Grupo", kGrupo, false, Resolver::Grupo},
-        {"Poblacion", "Identificación", kNombre},
-        {"Poblacion", "Sexo", kSexo},
+        {"Poblacion", "Identificación", kNombre, false, Resolver::Ninguno, Especial::Ninguno, true},
+        {"Poblacion", "Sexo", kSexo, false, Resolver::Ninguno, Especial::Ninguno, true},
         {"Poblacion", "Toro Padre", kPadre},
         {"Poblacion", "Vaca Madre", kMadre},
-        {"Poblacion", "Microchip", kMicrochip},
+        {"Poblacion", "Microchip", kMicrochip, false, Resolver::Ninguno, Especial::Ninguno, true},
         {"Poblacion", "Color", {}, false, Resolver::Ninguno, Especial::Color},
-        {"Poblacion", "Familia", kFamilia},
+        {"Poblacion", "Familia", kFamilia, false, Resolver::Ninguno, Especial::Ninguno, true},
         {"Poblacion", "EdadMeses", kEdadMeses, true},
         {"Poblacion", "NumeroParto", kUltimoParto, true},
         {"Reproduccion", "Toro Servicio", kToroServicio},
         {"Reproduccion", "Vacia/Preñada", {}, false, Resolver::Ninguno, Especial::VaciaPrenada},
         {"Reproduccion", "ServidaEmbrion", kServidaEmbrion},
-        {"Reproduccion", "NacidaEmbrion", kNacidaEmbrion},
+        {"Reproduccion", "NacidaEmbrion", kNacidaEmbrion, false, Resolver::Ninguno, Especial::Ninguno, true},
         {"Reproduccion", "TipoServicio", kTipoServicio},
         {"Reproduccion", "ObservacionParto", kObservacionParto},
         {"Reproduccion", "TipoParto", kTipoParto},
@@ -221,10 +225,23 @@ QVariant uno(db::Database& db, SqlFijo expresion, qint32 id, const QVariant& val
     return fila ? fila->value(0) : QVariant();
 }
 
-QHash<qint32, QVariant> todos(db::Database& db, SqlFijo expresion, const QVariant& valor = {}) {
+QHash<qint32, QVariant> todos(db::Database& db, SqlFijo expresion, const QVariant& valor = {}, bool soloAnimal = false) {
+    QHash<qint32, QVariant> r;
+    if (soloAnimal) {
+        // One pass over the herd, kept for the animals of the selection.
+        QSet<qint32> incluidos;
+        auto i = db.query(QStringLiteral("SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL"));
+        while (i.next()) incluidos.insert(i.value(0).toInt());
+        const QString sql = QStringLiteral("SELECT a.IDAnimal, ") + expresion.texto() + QStringLiteral(" FROM Animales a");
+        auto q = db.query(sql, parametros(sql, basListados::LeerFechas(db), valor));
+        while (q.next()) {
+            const qint32 id = q.value(0).toInt();
+            if (incluidos.contains(id)) r.insert(id, q.value(1));
+        }
+        return r;
+    }
     const QString sql = QStringLiteral("SELECT a.IDAnimal, ") + expresion.texto() +
                         QStringLiteral(" FROM Animales a WHERE a.IDAnimal IN (SELECT IDAnimal FROM Incluidos)");
-    QHash<qint32, QVariant> r;
     auto q = db.query(sql, parametros(sql, basListados::LeerFechas(db), valor));
     while (q.next()) r.insert(q.value(0).toInt(), q.value(1));
     return r;
@@ -375,7 +392,7 @@ QHash<qint32, QVariant> CPersonalizado::ValoresCriterio(const QString& subsistem
     case Especial::Kardex: return todos(db, expresionKardex(db, item), valor);
     case Especial::Ninguno: break;
     }
-    return todos(db, d->expresion, resolver(db, d->resolver, valor));
+    return todos(db, d->expresion, resolver(db, d->resolver, valor), d->soloAnimal);
 }
 
 // ---- The members of one animal -------------------------------------------------------------------
@@ -513,7 +530,10 @@ QString CPersonalizado::TienePreventivaInsumo(qint32 id, const QString& c) { ret
 
 void CPersonalizado::GenerarSeleccionados() {
     Procedimiento p(QStringLiteral("GenerarSeleccionados"), kObjeto);
+    // The selection is written once: the animals, then the criteria's deletions.
+    std::optional<db::Transaction> todo;
     p.paso = 0;
+    if (!p.ejecutar([&] { todo.emplace(BaseFinca()); })) return;
     p.ejecutar([&] {
         auto& db = BaseFinca();
         db::Transaction t(db);
@@ -527,7 +547,10 @@ void CPersonalizado::GenerarSeleccionados() {
                                    "WHERE Animal IS NOT NULL AND trim(Animal) <> ''"));
         t.commit();
     });
-    if (p.salio() || !bVerFiltro) return;
+    if (p.salio() || !bVerFiltro) {
+        if (!p.salio()) p.ejecutar([&] { todo->commit(); });
+        return;
+    }
 
     p.paso = 1;
     p.ejecutar([&] {
@@ -606,6 +629,7 @@ void CPersonalizado::GenerarSeleccionados() {
         db.exec(QStringLiteral("DELETE FROM Incluidos WHERE IDAnimal IN (SELECT IDAnimal FROM ") +
                 basListados::ConjuntoAnimales::tabla() + QLatin1Char(')'));
     });
+    p.ejecutar([&] { todo->commit(); });
 }
 
 }  // namespace corv

@@ -47,6 +47,40 @@ QString enConjunto() {
 
 }  // namespace
 
+// ---- The run's memory -----------------------------------------------------------------------
+
+namespace {
+
+struct Memoria {
+    bool activa = false;
+    std::optional<QHash<qint32, QString>> razas;
+    std::optional<QHash<qint32, QString>> categorias;
+    FechasDelListado fechasCategorias;
+};
+
+Memoria& memoria() {
+    static Memoria m;
+    return m;
+}
+
+bool mismas(const FechasDelListado& a, const FechasDelListado& b) {
+    return a.hay == b.hay && a.proyeccion == b.proyeccion && a.inicial == b.inicial && a.final_ == b.final_;
+}
+
+}  // namespace
+
+MemoriaEjecucion::MemoriaEjecucion() {
+    // A run inside another (a direct opener called by a run) uses the outer one's memory.
+    if (memoria().activa) return;
+    memoria() = Memoria();
+    memoria().activa = true;
+    propia_ = true;
+}
+
+MemoriaEjecucion::~MemoriaEjecucion() {
+    if (propia_) memoria() = Memoria();
+}
+
 // ---- Dates ---------------------------------------------------------------------------------
 
 FechasDelListado LeerFechas(db::Database& db) {
@@ -151,22 +185,35 @@ QVariant CalculoMediana(const QString& tabla, const QString& columna) {
 
 namespace {
 
-// The composition text of one RazaAnimales row; `corto` gives the NombreCorto of a breed id
-// (nullopt when Razas has no such breed). One rule for one animal and for a whole table.
-QString textoRaza(const db::Row& fila, const std::function<std::optional<QVariant>(const QVariant&)>& corto) {
+// The four slots of a RazaAnimales row, as the query below lists them after IDAnimal.
+const QString kColumnasRaza = QStringLiteral("IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
+                                             "IDRaza4, Num4, Den4");
+
+// A percentage as the text shows it: whole numbers without a detour.
+QString porcentajeTexto(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return conv::numberToText(v);
+}
+
+// The composition text of one RazaAnimales row (`valor(i)` gives column i of kColumnasRaza);
+// `corto` gives the NombreCorto of a breed id (nullopt when Razas has no such breed). One
+// rule for one animal and for a whole table.
+template <class Valor, class Corto>
+QString textoRaza(const Valor& valor, const Corto& corto) {
     QString texto;
     for (int n = 1; n <= 4; ++n) {
-        const QString k = QString::number(n);
-        const QVariant num = fila.value(QStringLiteral("Num") + k);
+        const QVariant idRaza = valor(3 * n - 2), num = valor(3 * n - 1), den = valor(3 * n);
         const double numerador = num.isValid() ? conv::toNumber(num) : 0.0;
-        const auto raza = corto(fila.value(QStringLiteral("IDRaza") + k));
-        if (!raza) break;  // the walk ends at the first slot whose breed is unknown
-        if (numerador == 0) continue;
-        const QVariant den = fila.value(QStringLiteral("Den") + k);
+        double porcentaje = 0;
+        if (numerador != 0) {
+            if (n > 1 && !texto.isEmpty()) texto += QLatin1Char('_');
+            porcentaje = numerador;
+        }
         const double denominador = den.isValid() ? conv::toNumber(den) : 0.0;
-        const double porcentaje = denominador == 0 ? numerador : conv::roundHalfEven(100.0 * numerador / denominador);
-        if (!texto.isEmpty()) texto += QLatin1Char('_');
-        texto += conv::numberToText(porcentaje) + (raza->isValid() ? raza->toString() : QString());
+        if (denominador != 0) porcentaje = conv::roundHalfEven(porcentaje / denominador * 100.0);
+        const std::optional<QVariant> raza = corto(idRaza);
+        if (!raza) break;  // the walk ends at the first slot whose breed is unknown
+        if (porcentaje != 0) texto += porcentajeTexto(porcentaje) + (raza->isValid() ? raza->toString() : QString());
     }
     return texto.isEmpty() ? QStringLiteral("-") : texto;
 }
@@ -175,16 +222,22 @@ QString textoRaza(const db::Row& fila, const std::function<std::optional<QVarian
 
 QString RazaAnimal(qint32 idAnimal) {
     auto& db = BaseFinca();
-    const auto fila = db.firstRow(QStringLiteral("SELECT * FROM RazaAnimales WHERE IDAnimal = ? LIMIT 1"), {idAnimal});
+    const auto fila = db.firstRow(QStringLiteral("SELECT ") + kColumnasRaza +
+                                      QStringLiteral(" FROM RazaAnimales WHERE IDAnimal = ? ORDER BY rowid LIMIT 1"),
+                                  {idAnimal});
     if (!fila) return QStringLiteral("-");
-    return textoRaza(*fila, [&](const QVariant& idRaza) -> std::optional<QVariant> {
-        const auto raza = db.firstRow(QStringLiteral("SELECT NombreCorto FROM Razas WHERE IDRaza = ?"), {idRaza});
-        if (!raza) return std::nullopt;
-        return raza->value(QStringLiteral("NombreCorto"));
-    });
+    return textoRaza([&](int i) { return fila->value(i); },
+                     [&](const QVariant& idRaza) -> std::optional<QVariant> {
+                         const auto raza = db.firstRow(QStringLiteral("SELECT NombreCorto FROM Razas WHERE IDRaza = ? "
+                                                                      "ORDER BY rowid LIMIT 1"),
+                                                       {idRaza});
+                         if (!raza) return std::nullopt;
+                         return raza->value(0);
+                     });
 }
 
 QHash<qint32, QString> RazasAnimales(db::Database& db) {
+    if (memoria().activa && memoria().razas) return *memoria().razas;
     // Each breed id's first row, and each animal's first composition row, as the lookups
     // of one animal find them.
     QHash<qint64, QVariant> cortos;
@@ -201,19 +254,19 @@ QHash<qint32, QString> RazasAnimales(db::Database& db) {
     };
     QHash<qint32, QString> textos;
     QSet<qint64> vistos;
-    auto q = db.query(QStringLiteral("SELECT IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
-                                     "IDRaza4, Num4, Den4 FROM RazaAnimales ORDER BY rowid"));
+    auto q = db.query(QStringLiteral("SELECT ") + kColumnasRaza + QStringLiteral(" FROM RazaAnimales ORDER BY rowid"));
     while (q.next()) {
         const auto id = claveEntera(q.value(QStringLiteral("IDAnimal")));
         if (!id || vistos.contains(*id)) continue;
         vistos.insert(*id);
         if (*id < std::numeric_limits<qint32>::min() || *id > std::numeric_limits<qint32>::max()) continue;
         try {
-            textos.insert(qint32(*id), textoRaza(q.row(), corto));
+            textos.insert(qint32(*id), textoRaza([&](int i) { return q.value(i); }, corto));
         } catch (const Error&) {
             // Left to the lookup of one animal, which reports what it cannot read.
         }
     }
+    if (memoria().activa) memoria().razas = textos;
     return textos;
 }
 
@@ -352,52 +405,70 @@ void ReiniciarContadorOcurrencias() { ocurrencias().clear(); }
 
 namespace {
 
-// The farm's Categorias rows by their fixed key: limit and name.
+// The farm's Categorias rows by their fixed key, read once: per sex the three limits in
+// decision order (a missing row repeats the limit before it, 0 for the first; a null
+// Maxima is a failure when the decision reaches it) and the five names (none when the
+// key's row is missing or its name is null).
 struct TablaCategorias {
-    struct Fila {
-        QVariant maxima, nombre;
+    struct PorSexo {
+        std::array<qint32, 3> limite{};
+        std::array<bool, 3> limiteNulo{};
+        std::array<std::optional<QString>, 5> nombre;
     };
-    QHash<QString, Fila> filas;
+    PorSexo hembra, macho;
 
     static TablaCategorias leer(db::Database& db) {
-        TablaCategorias t;
+        QHash<QString, std::pair<QVariant, QVariant>> filas;  // key -> (Maxima, Nombre), first row wins
         auto q = db.query(QStringLiteral("SELECT Etiqueta, Nombre, Maxima FROM Categorias ORDER BY rowid"));
         while (q.next()) {
             const QString clave = q.value(0).toString();
-            if (!t.filas.contains(clave)) t.filas.insert(clave, {q.value(2), q.value(1)});
+            if (!filas.contains(clave)) filas.insert(clave, {q.value(2), q.value(1)});
         }
+        static const char* const kHembra[] = {"Hembra Lactante", "Hembra Crecimiento I", "Hembra Crecimiento II",
+                                              "Novilla Vientre", "Vaca"};
+        static const char* const kMacho[] = {"Macho Lactante", "Macho Crecimiento I", "Macho Crecimiento II",
+                                             "Macho Ceba", "Toro"};
+        TablaCategorias t;
+        auto llenar = [&](PorSexo& s, const char* const* claves) {
+            qint32 anterior = 0;
+            bool nuloAnterior = false;
+            for (int i = 0; i < 5; ++i) {
+                const auto it = filas.constFind(QString::fromUtf8(claves[i]));
+                if (i < 3) {
+                    if (it != filas.constEnd()) {
+                        nuloAnterior = !it->first.isValid();
+                        if (!nuloAnterior) anterior = conv::toShortInt(it->first);
+                    }
+                    s.limite[std::size_t(i)] = anterior;
+                    s.limiteNulo[std::size_t(i)] = nuloAnterior && it != filas.constEnd();
+                }
+                if (it != filas.constEnd() && it->second.isValid()) s.nombre[std::size_t(i)] = it->second.toString();
+            }
+        };
+        llenar(t.hembra, kHembra);
+        llenar(t.macho, kMacho);
         return t;
     }
 };
 
 // The rule of the listings: the first class whose limit the age (whole months) is below,
-// then the adult classes by calving or by the breeding flag. A missing limit row repeats
-// the limit before it; a missing name row gives no name.
+// then the adult classes by calving or by the breeding flag.
+template <class Reproductor>
 QString reglaCategoria(const TablaCategorias& t, bool hembra, qint32 edad, bool destetado, bool parido,
-                       const std::function<bool()>& reproductor) {
-    static const char* const kHembra[] = {"Hembra Lactante", "Hembra Crecimiento I", "Hembra Crecimiento II",
-                                          "Novilla Vientre", "Vaca"};
-    static const char* const kMacho[] = {"Macho Lactante", "Macho Crecimiento I", "Macho Crecimiento II", "Macho Ceba",
-                                         "Toro"};
-    const char* const* claves = hembra ? kHembra : kMacho;
-    qint32 limite = 0;
-    auto limiteDe = [&](int i) {
-        const auto it = t.filas.constFind(QString::fromUtf8(claves[i]));
-        if (it != t.filas.constEnd()) {
-            if (!it->maxima.isValid()) throw Error(nerr::InvalidUseOfNull, QStringLiteral("Uso no válido de Null"));
-            limite = conv::toShortInt(it->maxima);
-        }
-        return limite;
+                       const Reproductor& reproductor) {
+    const TablaCategorias::PorSexo& s = hembra ? t.hembra : t.macho;
+    auto limite = [&](int i) {
+        if (s.limiteNulo[std::size_t(i)]) throw Error(nerr::InvalidUseOfNull, QStringLiteral("Uso no válido de Null"));
+        return s.limite[std::size_t(i)];
     };
     int elegida;
-    if (edad < limiteDe(0)) elegida = destetado ? 1 : 0;
-    else if (edad < limiteDe(1)) elegida = 1;
-    else if (edad < limiteDe(2)) elegida = 2;
+    if (edad < limite(0)) elegida = destetado ? 1 : 0;
+    else if (edad < limite(1)) elegida = 1;
+    else if (edad < limite(2)) elegida = 2;
     else if (hembra) elegida = parido ? 4 : 3;
     else elegida = reproductor() ? 4 : 3;
-    const auto it = t.filas.constFind(QString::fromUtf8(claves[elegida]));
-    if (it == t.filas.constEnd() || !it->nombre.isValid()) return QString();
-    return it->nombre.toString();
+    const auto& nombre = s.nombre[std::size_t(elegida)];
+    return nombre ? *nombre : QString();
 }
 
 // Whole months from birth to the projection date, or to the exit when it came first.
@@ -450,6 +521,7 @@ QString Categoria(qint32 idAnimal) {
 }
 
 QHash<qint32, QString> Categorias(db::Database& db, const FechasDelListado& f) {
+    if (memoria().activa && memoria().categorias && mismas(memoria().fechasCategorias, f)) return *memoria().categorias;
     QHash<qint32, QString> r;
     const TablaCategorias tabla = TablaCategorias::leer(db);
     QSet<qint32> destetados, paridos;
@@ -475,6 +547,10 @@ QHash<qint32, QString> Categorias(db::Database& db, const FechasDelListado& f) {
         } catch (const Error&) {
             // Left to the single animal's path, which reports it.
         }
+    }
+    if (memoria().activa) {
+        memoria().categorias = r;
+        memoria().fechasCategorias = f;
     }
     return r;
 }

@@ -64,6 +64,21 @@ private:
     db::Database& db_;
 };
 
+// While a listing run holds one, the herd-wide breed texts and categories computed at the
+// run's dates are kept and given again to the run's later steps (its selection asks the
+// categories the table has just computed). Nothing can change a record meanwhile: the run's
+// dialogs are modal. Gone with the object.
+class MemoriaEjecucion {
+public:
+    MemoriaEjecucion();
+    ~MemoriaEjecucion();
+    MemoriaEjecucion(const MemoriaEjecucion&) = delete;
+    MemoriaEjecucion& operator=(const MemoriaEjecucion&) = delete;
+
+private:
+    bool propia_ = false;
+};
+
 // ---- Ages, breeds, gains, counts -----------------------------------------------------
 
 // Age in months as years and months: 27 -> "2.03", 130 -> "10.10".

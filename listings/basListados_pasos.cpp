@@ -143,6 +143,7 @@ void PasosListados(qint16 numero) {
     // One listing at a time: a second command while one runs does nothing.
     const TurnoEjecucion turno = TomarEjecucion();
     if (!turno) return;
+    const MemoriaEjecucion memoria;
 
     Procedimiento p(QStringLiteral("PasosListados"), kModulo);
     CursorEspera cursor;
@@ -438,6 +439,7 @@ void GenerarListadoDirectoConTabla(qint16 numero, bool verFiltro, bool abrirAsis
     Procedimiento p(QStringLiteral("GenerarListadoDirecto"), kModulo);
     const TurnoEjecucion turno = TomarEjecucion();
     if (!turno) return;
+    const MemoriaEjecucion memoria;
     p.paso = 1;
     descartarVisorOculto();
     fListadoActual = NuevoVisor();
