@@ -15,6 +15,7 @@
 #include "comun/Globales.h"
 #include "herd/CAntepasado.h"
 #include "listings/basListados.h"
+#include "listings/basListados_calculos.h"
 #include "listings/basListados_columnas.h"
 #include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
@@ -148,7 +149,8 @@ QString convertir(Conversion c, const QString& texto) {
 enum class Calculo {
     Ninguno, VSP, LecheUltima, Margen, ValorRelativoVaca, Valor, RazaToro, Raza, ServicioToroRaza, Categoria,
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
-    GananciaAcumulada, Servicios, Pedigri, Identificacion
+    GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
+    CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje
 };
 
 Calculo calculoDe(const QString& c) {
@@ -183,6 +185,14 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("GPA"), Calculo::GananciaAcumulada},
         {QStringLiteral("Numumero de Servicios"), Calculo::Servicios},
         {QStringLiteral("NumServ"), Calculo::Servicios},
+        {QStringLiteral("Localizacion potrero"), Calculo::Localizacion},
+        {QString::fromUtf8("Localización potrero"), Calculo::Localizacion},
+        {QStringLiteral("Columna_para_anotaciones"), Calculo::Anotaciones},
+        {QStringLiteral("Grupos fechas"), Calculo::GruposFechas},
+        {QStringLiteral("Grupos nombres"), Calculo::GruposNombres},
+        {QStringLiteral("CondicionCorporal"), Calculo::CondicionCorporal},
+        {QStringLiteral("GanPesoAcum"), Calculo::GanPesoAcum},
+        {QStringLiteral("Ganacia acumulada"), Calculo::GananciaUltimoPesaje},
     };
     if (const auto it = tabla.constFind(c); it != tabla.constEnd()) return *it;
     switch (basListados::FamiliaDeColumna(c)) {
@@ -230,6 +240,11 @@ struct Calculos {
         }
     };
     PorAnimal antepasados, identificaciones;
+    QHash<qint32, QString> potreros;
+    QHash<qint32, basListados::GruposAbiertos> grupos;
+    QHash<qint32, double> condiciones;
+    QHash<qint32, basListados::DatosGanancia> datosGanancia;
+    basListados::ParametrosGanancia parametrosGanancia;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -396,6 +411,26 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         leer(Calculo::Identificacion, QStringLiteral("Identificacion"), &basListados::ColumnaIdentificacion,
              x.identificaciones);
     });
+    // Location, groups, condition and the gains' facts: one statement each over the listing's
+    // animals.
+    p.ejecutar([&] {
+        auto pide = [&](Calculo k) { return pedidos.contains(int(k)); };
+        if (!pide(Calculo::Localizacion) && !pide(Calculo::GruposFechas) && !pide(Calculo::GruposNombres) &&
+            !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje))
+            return;
+        basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+        if (pide(Calculo::Localizacion)) x.potreros = basListados::LocalizacionesPotrero(x.db, proyeccion);
+        if (pide(Calculo::GruposFechas) || pide(Calculo::GruposNombres)) x.grupos = basListados::GruposAbiertosConjunto(x.db);
+        if (pide(Calculo::CondicionCorporal)) x.condiciones = basListados::CondicionesCorporales(x.db, proyeccion);
+        if (pide(Calculo::GanPesoAcum) || pide(Calculo::GananciaUltimoPesaje)) {
+            x.datosGanancia = basListados::DatosGanancias(x.db);
+            x.parametrosGanancia = basListados::LeerParametrosGanancia(x.db);
+        }
+    });
+    // A computed value reads the price list in force at the projection date.
+    p.ejecutar([&] {
+        if (pedidos.contains(int(Calculo::Valor))) basListados::CargarPreciosPorEdad(proyeccion, colPreciosPorEdad);
+    });
     p.ejecutar([&] {
         if (!x.conjunto) return;
         if (pedidos.contains(int(Calculo::Raza))) x.razas = basListados::RazasAnimales(x.db);
@@ -531,6 +566,24 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         // An ancestor or value not recorded is the empty text, no dash; so is an animal the
         // herd no longer has (never the previous row's ancestors).
         case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
+        case Calculo::Localizacion: return x.potreros.value(id);
+        case Calculo::Anotaciones: return QStringLiteral(".") + QString(28, QLatin1Char(' ')) + QStringLiteral(".");
+        case Calculo::GruposFechas: return x.grupos.value(id).fechas;
+        case Calculo::GruposNombres: return x.grupos.value(id).nombres;
+        case Calculo::CondicionCorporal: {
+            const double c = x.condiciones.value(id, 0);
+            return c == 0 ? QStringLiteral("-") : conv::numberToText(c);
+        }
+        case Calculo::GanPesoAcum: {
+            auto celda = [&](const char* nombre) {
+                const int k = columna(nombre);
+                return k >= 0 ? texto(fila.value(k)) : QString();
+            };
+            return basListados::GanPesoAcum(x.datosGanancia.value(id), x.parametrosGanancia, celda("Peso"),
+                                            celda("Fecha"), celda("UltimoPeso"), celda("FechaUltimoPesaje"));
+        }
+        case Calculo::GananciaUltimoPesaje:
+            return basListados::GananciaAcumuladaUltimoPesaje(x.datosGanancia.value(id), x.parametrosGanancia);
         case Calculo::Identificacion: {
             const QString t =
                 x.identificaciones.texto(id, basListados::ColumnaIdentificacion(columnas[col])).value_or(QString());

@@ -8,7 +8,10 @@
 #include "comun/Globales.h"
 #include "herd/CAntepasado.h"
 #include "listings/CPersonalizado.h"
+#include "herd/CPastoreo.h"
+#include "listings/basListados_calculos.h"
 #include "listings/basListados_columnas.h"
+#include "listings/basListados_figuras.h"
 #include "support/farm_fixture.h"
 
 namespace bl = corv::basListados;
@@ -24,6 +27,21 @@ protected:
         db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, IDPadre, IDMadre, NumAsoc, Presente, EsPajilla) "
                   "VALUES (?, ?, -1, ?, ?, ?, -1, 0)",
                   {id, nombre, padre, madre, numAsoc});
+    }
+    void nacido(int id, const QVariant& nacimiento, const QVariant& sexo) {
+        db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Presente, EsPajilla) "
+                  "VALUES (?, ?, ?, ?, -1, 0)",
+                  {id, "A" + QString::number(id), sexo, nacimiento});
+    }
+    void pesaje(int id, const QDate& fecha, double peso) {
+        db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)", {id, fecha, peso});
+    }
+    void parametro(const QString& nombre, const QVariant& valor) {
+        db().exec("DELETE FROM ParametrosVarios WHERE Nombre = ?", {nombre});
+        db().exec("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES (?, ?)", {nombre, valor});
+    }
+    void proyeccion(const QDate& d) {
+        db().exec("UPDATE FechasListados SET Inicial = ?, Final = ?, Proyeccion = ?", {d.addYears(-1), d, d});
     }
     void identificacion(int id, const QVariant& orejera, const QVariant& nacional = {}, const QVariant& adn = {}) {
         db().exec("INSERT INTO Identificacion (IDAnimal, Nombre, Orejera, IdentificacionNacional, CertificadoADN, "
@@ -252,6 +270,151 @@ TEST_F(Calculadora, PedigreeAndIdentificationColumnsShowEachAnimalsOwn) {
     personalizado({"AbueloPaterno"}, {});
     corv::personalizado().Calcular();
     EXPECT_EQ(db().scalar("SELECT count(*) FROM ANTEPASADOS").toInt(), 9);
+}
+
+TEST_F(Calculadora, PaddockGroupsAndTheAnnotationColumn) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    for (int id : {1, 2, 3, 4}) nacido(id, QDate(2020, 1, 1), -1);
+    db().exec("INSERT INTO Potreros (IDPotrero, Nombre) VALUES (10, 'Loma'), (11, 'Bajo'), (12, 'Rio')");
+    const char* estancias[][4] = {
+        {"1", "10", "2024-01-01", "2024-06-15"},  // left on the date: the next stay covers it
+        {"1", "11", "2024-06-15", nullptr},
+        {"2", "10", "2024-01-01", "2024-06-16"},  // left after the date
+        {"2", "12", "2024-06-16", nullptr},       // entered after it
+        {"3", "12", "2024-06-20", nullptr},
+    };
+    for (const auto& e : estancias)
+        db().exec("INSERT INTO Pastoreo (IDAnimal, IDPotrero, FechaEntrada, FechaSalida) VALUES (?, ?, ?, ?)",
+                  {e[0], e[1], e[2], e[3] ? QVariant(e[3]) : QVariant()});
+    db().exec("INSERT INTO ListaGrupo (IDGrupo, Descripcion) VALUES (1, 'Ordeño'), (2, 'Secas'), (3, '')");
+    const char* grupos[][4] = {
+        {"1", "2", "2024-11-10", nullptr}, {"1", "1", "2023-03-05", nullptr},
+        {"2", "1", "2023-01-01", "2024-07-01"},  // closed: ignored whatever the dates
+        {"4", "3", "2024-01-02", nullptr},       // a group without a name first
+        {"4", "1", "2024-02-02", nullptr},
+    };
+    for (const auto& g : grupos)
+        db().exec("INSERT INTO Grupos (IDAnimal, IDGrupo, FechaEntrada, FechaSalida) VALUES (?, ?, ?, ?)",
+                  {g[0], g[1], g[2], g[3] ? QVariant(g[3]) : QVariant()});
+    const QStringList columnas = {QString::fromUtf8("Localización potrero"), "Grupos fechas", "Grupos nombres",
+                                  "Columna_para_anotaciones"};
+    QList<QStringList> filas;
+    for (int id : {1, 2, 3, 4}) filas << (QStringList{QString::number(id)} + QStringList(4, "Calculado"));
+    personalizado(columnas, filas);
+    corv::personalizado().Calcular();
+    const QString notas = "." + QString(28, ' ') + ".";
+    EXPECT_EQ(notas.size(), 30);
+    EXPECT_EQ(fila(1), (QStringList{"1", "Bajo", "5/mar/2023, 10/nov/2024", QString::fromUtf8("Ordeño, Secas"), notas}));
+    EXPECT_EQ(fila(2), (QStringList{"2", "Loma", "-", "-", notas}));
+    EXPECT_EQ(fila(3), (QStringList{"3", "", "-", "-", notas}));
+    EXPECT_EQ(fila(4), (QStringList{"4", "", "2/ene/2024, 2/feb/2024", "-", notas}));
+
+    // The paddock of one animal answers the same.
+    corv::CPastoreo pastoreo;
+    for (int id : {1, 2, 3, 4})
+        EXPECT_EQ(pastoreo.LocalizacionFechaProyeccion(id), fila(id)[1]) << id;
+    EXPECT_EQ(bl::GruposAbiertosAnimal(db(), 1).nombres, QString::fromUtf8("Ordeño, Secas"));
+}
+
+TEST_F(Calculadora, ConditionAtTheProjectionDateSinceTheLastCalving) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    for (int id : {1, 2, 3}) nacido(id, QDate(2019, 1, 1), -1);
+    const char* condiciones[][3] = {
+        {"1", "2024-01-10", "3.5"}, {"1", "2024-06-16", "4"},  // after the date: not seen
+        {"2", "2024-01-10", "3"},   {"2", "2024-03-01", "2.75"},
+        {"3", "2023-12-01", "4"},
+    };
+    for (const auto& c : condiciones)
+        db().exec("INSERT INTO CondicionCorporal (IDAnimal, Fecha, Condicion) VALUES (?, ?, ?)", {c[0], c[1], c[2]});
+    // Cow 2 calved on the day of her last score: it counts; cow 3 calved after hers.
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (2, 1, '2024-03-01'), (3, 1, '2024-02-01')");
+    personalizado({"CondicionCorporal"}, {{"1", "Calculado"}, {"2", "Calculado"}, {"3", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1)[1], "3.5");
+    EXPECT_EQ(fila(2)[1], "2.75");
+    EXPECT_EQ(fila(3)[1], "-");
+}
+
+TEST_F(Calculadora, AccumulatedGainsByTheirOwnRules) {
+    proyeccion(QDate(2024, 6, 15));
+    const QDate nace(2024, 1, 1);
+    parametro("DiasPrimerPeso", "5");
+    parametro("PDefectoHembras", "30");
+    parametro("PDefectoMachos", "35.5");
+    nacido(1, nace, -1);  // first weighed 3 days after birth: early
+    pesaje(1, nace.addDays(3), 40);
+    pesaje(1, nace.addDays(103), 122);
+    nacido(2, nace, -1);  // first weighed 10 days after birth: default weights
+    pesaje(2, nace.addDays(10), 38);
+    pesaje(2, nace.addDays(100), 112);
+    nacido(3, nace, 0);  // the same as a male
+    pesaje(3, nace.addDays(10), 38);
+    pesaje(3, nace.addDays(100), 112);
+    nacido(4, nace, -1);  // never weighed
+    nacido(5, nace, -1);  // weighed only on its birth day, early
+    pesaje(5, nace, 35);
+    nacido(6, nace, -1);  // a last weight of 250.5 counts as 250
+    pesaje(6, nace.addDays(10), 50);
+    pesaje(6, nace.addDays(110), 250.5);
+    nacido(7, nace, -1);
+    pesaje(7, nace.addDays(10), 50);
+    pesaje(7, nace.addDays(110), 251.5);
+
+    const QStringList columnas = {"Peso", "Fecha", "UltimoPeso", "FechaUltimoPesaje", "GanPesoAcum",
+                                  "Ganacia acumulada", "GPA"};
+    auto filaDe = [&](int id, const QString& peso, const QString& fecha) {
+        return QStringList{QString::number(id), peso, fecha, peso, fecha, "Calculado", "Calculado", "Calculado"};
+    };
+    personalizado(columnas, {filaDe(1, "122", "2024-04-13"), filaDe(2, "112", "2024-04-10"),
+                             filaDe(3, "112", "2024-04-10"), filaDe(4, "-", "-"), filaDe(5, "35", "2024-01-01"),
+                             filaDe(6, "250.5", "2024-04-20"), filaDe(7, "251.5", "2024-04-20")});
+    corv::personalizado().Calcular();
+    // Early: (122 - 40) / 103 days = 0.796, three decimals (never rounded to a whole number).
+    EXPECT_EQ(fila(1).mid(5), (QStringList{"0.796", "0.788", "0.820"}));
+    // Default weights by sex: (112 - 30) / 100 and (112 - 35.5) / 100.
+    EXPECT_EQ(fila(2).mid(5), (QStringList{"0.820", "0.820", "0.820"}));
+    // The last one takes the default weights as whole numbers.
+    EXPECT_EQ(fila(3).mid(5), (QStringList{"0.765", "0.765", "0.760"}));
+    EXPECT_EQ(fila(4).mid(5), (QStringList{"-", "-", "-"}));
+    EXPECT_EQ(fila(5)[5], "-");  // its Fecha cell is the birth day
+    EXPECT_EQ(fila(5)[6], "0");
+    EXPECT_EQ(fila(6)[6], "2.000");  // (250 - 30) / 110
+    EXPECT_EQ(fila(7)[6], "2.018");  // (252 - 30) / 110
+
+    // "Fewer than" the parameter: 3 days with 3 uses the default weight.
+    parametro("DiasPrimerPeso", "3");
+    personalizado(columnas, {filaDe(1, "122", "2024-04-13")});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1)[6], "0.893");  // (122 - 30) / 103
+    // Without the parameter row the figure is left open.
+    db().exec("DELETE FROM ParametrosVarios WHERE Nombre = 'DiasPrimerPeso'");
+    personalizado(columnas, {filaDe(1, "122", "2024-04-13")});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1)[5], "-");
+    EXPECT_EQ(fila(1)[6], "-");
+}
+
+TEST_F(Calculadora, ValueFromThePriceListInForceAtTheProjectionDate) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    nacido(1, proy.addDays(-304), -1);  // 10 months
+    nacido(2, proy.addDays(-913), -1);  // 30 months
+    nacido(3, proy.addDays(-304), 0);   // no male prices
+    nacido(4, QVariant(), -1);
+    const char* precios[][4] = {{"-1", "2024-01-01", "6", "100"}, {"-1", "2024-01-01", "12", "200"},
+                                {"-1", "2024-01-01", "24", "300"}, {"-1", "2024-07-01", "12", "999"}};
+    for (const auto& pr : precios)
+        db().exec("INSERT INTO ParamValor (Sexo, Fecha, Edad, Valor, PorKilo) VALUES (?, ?, ?, ?, 0)",
+                  {pr[0], pr[1], pr[2], pr[3]});
+    corv::colPreciosPorEdad.clear();
+    personalizado({"Valor"}, {{"1", "Calculado"}, {"2", "Calculado"}, {"3", "Calculado"}, {"4", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1)[1], "200");
+    EXPECT_EQ(fila(2)[1], "300");
+    EXPECT_EQ(fila(3)[1], "0");
+    EXPECT_EQ(fila(4)[1], "-");
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "listings/basListados_calculos.h"
+
+#include "listings/basListados_figuras.h"
+#include "platform/core/conv.h"
+#include "platform/core/error.h"
+
+namespace corv::basListados {
+
+namespace {
+
+// The animals a statement answers for: the listing's set table, or one animal.
+QString fuente(bool uno) {
+    return uno ? QStringLiteral("(SELECT :id AS IDAnimal)") : ConjuntoAnimales::tabla();
+}
+
+QDate dia(const QVariant& v) {
+    if (!v.isValid()) return {};
+    return conv::dateFromDb(v, false);
+}
+
+std::optional<double> numero(const QVariant& v) {
+    if (!v.isValid()) return std::nullopt;
+    return conv::parseNumber(v.toString());
+}
+
+QString juntos(const QStringList& partes) { return partes.join(QStringLiteral(", ")); }
+
+QHash<qint32, GruposAbiertos> grupos(db::Database& db, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    // Open memberships in order of entry; a membership whose group has no row counts for the
+    // dates only.
+    auto q = db.query(QStringLiteral("SELECT g.IDAnimal, g.FechaEntrada, l.IDGrupo AS Lista, l.Descripcion "
+                                     "FROM ") +
+                          fuente(uno) +
+                          QStringLiteral(" s JOIN Grupos g ON g.IDAnimal = s.IDAnimal "
+                                         "LEFT JOIN ListaGrupo l ON l.IDGrupo = g.IDGrupo "
+                                         "WHERE g.FechaSalida IS NULL OR g.FechaSalida = '' "
+                                         "ORDER BY g.IDAnimal, g.FechaEntrada"),
+                      p);
+    struct Acumulado {
+        QStringList fechas, nombres;
+        bool fechasVacias = false, nombresVacios = false;
+    };
+    QHash<qint32, Acumulado> a;
+    while (q.next()) {
+        Acumulado& x = a[q.value(0).toInt()];
+        const QDate f = dia(q.value(1));
+        if (x.fechas.isEmpty() && !f.isValid()) x.fechasVacias = true;
+        x.fechas << conv::formatDate(f, QStringLiteral("d/mmm/yyyy"));
+        if (!q.value(2).isValid()) continue;
+        const QString n = q.value(3).isValid() ? q.value(3).toString() : QString();
+        if (x.nombres.isEmpty() && n.isEmpty()) x.nombresVacios = true;
+        x.nombres << n;
+    }
+    QHash<qint32, GruposAbiertos> r;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        GruposAbiertos g;
+        if (!it->fechasVacias && !it->fechas.isEmpty()) g.fechas = juntos(it->fechas);
+        if (!it->nombresVacios && !it->nombres.isEmpty()) g.nombres = juntos(it->nombres);
+        r.insert(it.key(), g);
+    }
+    return r;
+}
+
+QHash<qint32, DatosGanancia> ganancias(db::Database& db, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    // Each figure read from the weighings' index (IDAnimal, Fecha, Peso); the first weight is
+    // that of the first row on the first day.
+    auto q = db.query(
+        QStringLiteral("SELECT a.IDAnimal, a.Nacimiento, a.Sexo, "
+                       "(SELECT min(w.Fecha) FROM Pesajes w WHERE w.IDAnimal = a.IDAnimal) AS Primera, "
+                       "(SELECT w.Peso FROM Pesajes w WHERE w.IDAnimal = a.IDAnimal AND w.Fecha IS NOT NULL "
+                       " ORDER BY w.Fecha, w.rowid LIMIT 1) AS PrimerPeso, "
+                       "u.FechaUltimoPesaje, u.UltimoPeso FROM ") +
+            fuente(uno) +
+            QStringLiteral(" s JOIN Animales a ON a.IDAnimal = s.IDAnimal "
+                           "LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = a.IDAnimal"),
+        p);
+    QHash<qint32, DatosGanancia> r;
+    while (q.next()) {
+        DatosGanancia d;
+        d.nacimiento = dia(q.value(1));
+        if (q.value(2).isValid()) d.sexo = conv::parseNumber(q.value(2).toString()).value_or(0) != 0;
+        d.hembra = d.sexo.value_or(false);
+        d.primera = dia(q.value(3));
+        d.primerPeso = numero(q.value(4));
+        d.ultima = dia(q.value(5));
+        d.ultimoPeso = numero(q.value(6));
+        r.insert(q.value(0).toInt(), d);
+    }
+    return r;
+}
+
+std::optional<double> parametro(db::Database& db, const QString& nombre) {
+    const auto r = db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = ?"), {nombre});
+    if (!r || !r->value(0).isValid()) return std::nullopt;
+    return conv::parseNumber(r->value(0).toString());
+}
+
+QString tresDecimales(double v) { return conv::format(v, QStringLiteral("0.000")); }
+
+}  // namespace
+
+QHash<qint32, QString> LocalizacionesPotrero(db::Database& db, const QDate& fecha) {
+    db::Params p;
+    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, (SELECT t.Nombre FROM Pastoreo e JOIN Potreros t ON "
+                                     "t.IDPotrero = e.IDPotrero WHERE e.IDAnimal = s.IDAnimal AND e.FechaEntrada < :dia1 "
+                                     "AND (e.FechaSalida IS NULL OR e.FechaSalida = '' OR e.FechaSalida >= :dia1) "
+                                     "ORDER BY e.FechaEntrada DESC LIMIT 1) FROM ") +
+                          ConjuntoAnimales::tabla() + QStringLiteral(" s"),
+                      p);
+    QHash<qint32, QString> r;
+    while (q.next())
+        if (q.value(1).isValid()) r.insert(q.value(0).toInt(), q.value(1).toString());
+    return r;
+}
+
+QHash<qint32, GruposAbiertos> GruposAbiertosConjunto(db::Database& db) { return grupos(db, false, 0); }
+
+GruposAbiertos GruposAbiertosAnimal(db::Database& db, qint32 idAnimal) {
+    return grupos(db, true, idAnimal).value(idAnimal);
+}
+
+QHash<qint32, double> CondicionesCorporales(db::Database& db, const QDate& fecha) {
+    db::Params p;
+    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+    // The last calving on or before the date bounds the scores from below; none: every score.
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, (SELECT c.Condicion FROM CondicionCorporal c "
+                                     "WHERE c.IDAnimal = s.IDAnimal AND c.Fecha < :dia1 AND c.Fecha >= coalesce("
+                                     "(SELECT substr(max(pa.Fecha), 1, 10) FROM Partos pa WHERE pa.IDAnimal = s.IDAnimal "
+                                     "AND pa.Fecha < :dia1), '') ORDER BY c.Fecha DESC LIMIT 1) FROM ") +
+                          ConjuntoAnimales::tabla() + QStringLiteral(" s"),
+                      p);
+    QHash<qint32, double> r;
+    while (q.next())
+        if (q.value(1).isValid()) r.insert(q.value(0).toInt(), conv::parseNumber(q.value(1).toString()).value_or(0));
+    return r;
+}
+
+QHash<qint32, DatosGanancia> DatosGanancias(db::Database& db) { return ganancias(db, false, 0); }
+
+DatosGanancia DatosGananciaAnimal(db::Database& db, qint32 idAnimal) {
+    return ganancias(db, true, idAnimal).value(idAnimal);
+}
+
+ParametrosGanancia LeerParametrosGanancia(db::Database& db) {
+    ParametrosGanancia p;
+    p.diasPrimerPeso = parametro(db, QStringLiteral("DiasPrimerPeso"));
+    p.pesoHembras = parametro(db, QStringLiteral("PDefectoHembras"));
+    p.pesoMachos = parametro(db, QStringLiteral("PDefectoMachos"));
+    return p;
+}
+
+QString GanPesoAcum(const DatosGanancia& d, const ParametrosGanancia& p, const QString& peso, const QString& fecha,
+                    const QString& ultimoPeso, const QString& fechaUltimoPesaje) {
+    const QString guion = QStringLiteral("-");
+    if (!d.primera.isValid()) return guion;
+    if (!d.nacimiento.isValid() || !p.diasPrimerPeso) return guion;
+    const qint64 dias = d.nacimiento.daysTo(d.primera);
+    if (double(dias) < conv::roundHalfEven(*p.diasPrimerPeso)) {
+        const auto f = conv::parseDate(fecha);
+        const auto kg = conv::parseNumber(peso);
+        if (!d.primerPeso || !f || !kg) return guion;
+        const qint64 n = d.nacimiento.daysTo(*f);
+        if (n == 0) return guion;
+        return tresDecimales((*kg - *d.primerPeso) / double(n));
+    }
+    const auto defecto = d.hembra ? p.pesoHembras : p.pesoMachos;
+    const auto f = conv::parseDate(fechaUltimoPesaje);
+    const auto kg = conv::parseNumber(ultimoPeso);
+    if (!defecto || !f || !kg) return guion;
+    const qint64 n = d.nacimiento.daysTo(*f);
+    if (n == 0) return guion;
+    return tresDecimales((*kg - *defecto) / double(n));
+}
+
+QString GananciaAcumuladaUltimoPesaje(const DatosGanancia& d, const ParametrosGanancia& p) {
+    const QString guion = QStringLiteral("-");
+    if (!d.primera.isValid()) return guion;
+    if (!d.nacimiento.isValid() || !p.diasPrimerPeso || !d.ultimoPeso || !d.ultima.isValid()) return guion;
+    const double ultimo = conv::roundHalfEven(*d.ultimoPeso);
+    const qint64 dias = d.nacimiento.daysTo(d.primera);
+    if (double(dias) < conv::roundHalfEven(*p.diasPrimerPeso)) {
+        if (d.ultima == d.nacimiento) return QStringLiteral("0");
+        if (!d.primerPeso) return guion;
+        const qint64 n = d.nacimiento.daysTo(d.ultima.addDays(1));
+        if (n == 0) return guion;
+        return tresDecimales((ultimo - *d.primerPeso) / double(n));
+    }
+    const auto defecto = d.hembra ? p.pesoHembras : p.pesoMachos;
+    if (!defecto) return guion;
+    const qint64 n = d.nacimiento.daysTo(d.ultima);
+    if (n == 0) return guion;
+    return tresDecimales((ultimo - *defecto) / double(n));
+}
+
+}  // namespace corv::basListados

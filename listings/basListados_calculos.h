@@ -1,0 +1,62 @@
+#pragma once
+// Figures of the listing calculator's columns for every animal of a listing at once (the set
+// table of ConjuntoAnimales), each beside the same rule for one animal. Dates are the run's.
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+#include "platform/db/database.h"
+
+namespace corv::basListados {
+
+// ---- Location and groups -------------------------------------------------------------------
+
+// The name of the paddock whose stay covers the date (entered on or before it, open or left
+// after it; of several, the latest entered); absent without one.
+QHash<qint32, QString> LocalizacionesPotrero(db::Database& db, const QDate& fecha);
+
+// The open group memberships of an animal, oldest first: entry dates ("d/mmm/yyyy") and the
+// groups' names, each joined with ", "; "-" when it has none.
+struct GruposAbiertos {
+    QString fechas = QStringLiteral("-");
+    QString nombres = QStringLiteral("-");
+};
+QHash<qint32, GruposAbiertos> GruposAbiertosConjunto(db::Database& db);
+GruposAbiertos GruposAbiertosAnimal(db::Database& db, qint32 idAnimal);
+
+// ---- Condition and weight gains ------------------------------------------------------------
+
+// The score of the latest body-condition record dated from the animal's last calving on or
+// before the date to the date; absent (no score) without one.
+QHash<qint32, double> CondicionesCorporales(db::Database& db, const QDate& fecha);
+
+// What the accumulated gains of an animal read: birth, sex, first weighing and the last one.
+struct DatosGanancia {
+    QDate nacimiento;
+    bool hembra = false;      // an empty sex counts as male
+    std::optional<bool> sexo;  // as stored
+    QDate primera;            // the first weighing's day; invalid without weighings
+    std::optional<double> primerPeso;
+    QDate ultima;             // sb_UltimoPesaje
+    std::optional<double> ultimoPeso;
+};
+QHash<qint32, DatosGanancia> DatosGanancias(db::Database& db);
+DatosGanancia DatosGananciaAnimal(db::Database& db, qint32 idAnimal);
+
+// The three farm parameters of the gains, read once per run; absent when the row is missing
+// or holds no number.
+struct ParametrosGanancia {
+    std::optional<double> diasPrimerPeso, pesoHembras, pesoMachos;
+};
+ParametrosGanancia LeerParametrosGanancia(db::Database& db);
+
+// "GanPesoAcum": from the row's own cells ("Peso", "Fecha" when the first weighing was early;
+// "UltimoPeso", "FechaUltimoPesaje" otherwise), three decimals; "-" without weighings, a
+// missing parameter, birth date or cell, or no day to divide by.
+QString GanPesoAcum(const DatosGanancia& d, const ParametrosGanancia& p, const QString& peso, const QString& fecha,
+                    const QString& ultimoPeso, const QString& fechaUltimoPesaje);
+// "Ganacia acumulada": from the last weighing, its weight as a whole number.
+QString GananciaAcumuladaUltimoPesaje(const DatosGanancia& d, const ParametrosGanancia& p);
+
+}  // namespace corv::basListados
