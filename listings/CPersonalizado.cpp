@@ -150,7 +150,8 @@ enum class Calculo {
     Ninguno, VSP, LecheUltima, Margen, ValorRelativoVaca, Valor, RazaToro, Raza, ServicioToroRaza, Categoria,
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
     GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
-    CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje
+    CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
+    CantidadComida
 };
 
 Calculo calculoDe(const QString& c) {
@@ -178,7 +179,10 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("Acumulado305T"), Calculo::Lact305T},
         {QStringLiteral("DiasLactancia"), Calculo::LactDias},
         {QString::fromUtf8("Lactancia Días"), Calculo::LactDias},
-        {QStringLiteral("Leche Lactancia"), Calculo::LactDias},
+        {QStringLiteral("Leche Lactancia"), Calculo::LecheLactancia},
+        {QStringLiteral("LitrosUltimoCl"), Calculo::LitrosUltimoCl},
+        {QStringLiteral("DuracionOrdeno"), Calculo::DuracionOrdeno},
+        {QStringLiteral("CantidadComida"), Calculo::CantidadComida},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -202,7 +206,7 @@ Calculo calculoDe(const QString& c) {
     }
 }
 
-bool esLactancia(Calculo c) { return c >= Calculo::LactTotal && c <= Calculo::Lact305T; }
+bool esLactancia(Calculo c) { return (c >= Calculo::LactTotal && c <= Calculo::Lact305T) || c == Calculo::LecheLactancia; }
 bool esLactanciaT(Calculo c) { return c >= Calculo::LactTotalT && c <= Calculo::Lact305T; }
 
 QString texto(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
@@ -245,6 +249,7 @@ struct Calculos {
     QHash<qint32, double> condiciones;
     QHash<qint32, basListados::DatosGanancia> datosGanancia;
     basListados::ParametrosGanancia parametrosGanancia;
+    QHash<qint32, basListados::UltimoControl> controles;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -416,12 +421,16 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
     p.ejecutar([&] {
         auto pide = [&](Calculo k) { return pedidos.contains(int(k)); };
         if (!pide(Calculo::Localizacion) && !pide(Calculo::GruposFechas) && !pide(Calculo::GruposNombres) &&
-            !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje))
+            !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje) &&
+            !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
         if (pide(Calculo::Localizacion)) x.potreros = basListados::LocalizacionesPotrero(x.db, proyeccion);
         if (pide(Calculo::GruposFechas) || pide(Calculo::GruposNombres)) x.grupos = basListados::GruposAbiertosConjunto(x.db);
         if (pide(Calculo::CondicionCorporal)) x.condiciones = basListados::CondicionesCorporales(x.db, proyeccion);
+        // The recordings answer at the stored projection date only: none stored, none read.
+        if (pide(Calculo::LitrosUltimoCl) || pide(Calculo::DuracionOrdeno) || pide(Calculo::CantidadComida))
+            x.controles = basListados::UltimosControlesLecheros(x.db, x.fechas.proyeccion);
         if (pide(Calculo::GanPesoAcum) || pide(Calculo::GananciaUltimoPesaje)) {
             x.datosGanancia = basListados::DatosGanancias(x.db);
             x.parametrosGanancia = basListados::LeerParametrosGanancia(x.db);
@@ -457,9 +466,11 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             lactanciaT = lactanciaT || esLactanciaT(c);
         }
         if (lactanciaT) {
+            // The latest drying-off from the period start to the projection date.
             auto q = x.db.query(QStringLiteral("SELECT IDAnimal, max(Fecha) FROM Secado WHERE Fecha >= ? AND Fecha < ? "
                                                "GROUP BY IDAnimal"),
-                                {conv::dateToDb(x.fechas.inicial), conv::dateToDb(x.fechas.final_.addDays(1))});
+                                {conv::dateToDb(x.fechas.inicial.isValid() ? x.fechas.inicial : QDate(1950, 1, 1)),
+                                 conv::dateToDb(proyeccion.addDays(1))});
             while (q.next()) secados.insert(q.value(0).toInt(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate));
         }
         if (!x.conjunto) return;
@@ -567,6 +578,14 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         // herd no longer has (never the previous row's ancestors).
         case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
         case Calculo::Localizacion: return x.potreros.value(id);
+        case Calculo::LecheLactancia: {
+            const auto f = lactancia(false);
+            return QStringLiteral("Dias= ") + f.dias + QStringLiteral(", Total= ") + f.total + QStringLiteral(", Prom.= ") +
+                   f.promedio + QStringLiteral(", En305= ") + f.total305;
+        }
+        case Calculo::LitrosUltimoCl: return conv::numberToText(x.controles.value(id).litros);
+        case Calculo::DuracionOrdeno: return conv::numberToText(x.controles.value(id).duracionOrdeno);
+        case Calculo::CantidadComida: return conv::numberToText(x.controles.value(id).cantidadComida);
         case Calculo::Anotaciones: return QStringLiteral(".") + QString(28, QLatin1Char(' ')) + QStringLiteral(".");
         case Calculo::GruposFechas: return x.grupos.value(id).fechas;
         case Calculo::GruposNombres: return x.grupos.value(id).nombres;

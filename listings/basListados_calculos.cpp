@@ -101,7 +101,35 @@ std::optional<double> parametro(db::Database& db, const QString& nombre) {
 
 QString tresDecimales(double v) { return conv::format(v, QStringLiteral("0.000")); }
 
+QHash<qint32, UltimoControl> controles(db::Database& db, const QDate& fecha, bool uno, qint32 id) {
+    QHash<qint32, UltimoControl> r;
+    if (!fecha.isValid()) return r;
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, c.Litros, c.DuracionOrdeno, c.CantidadComida FROM ") + fuente(uno) +
+                          QStringLiteral(" s JOIN ControlLechero c ON c.rowid = (SELECT u.rowid FROM ControlLechero u "
+                                         "WHERE u.IDAnimal = s.IDAnimal AND u.Fecha < :dia1 ORDER BY u.Fecha DESC LIMIT 1)"),
+                      p);
+    while (q.next()) {
+        UltimoControl u;
+        u.litros = numero(q.value(1)).value_or(0);
+        u.duracionOrdeno = numero(q.value(2)).value_or(0);
+        u.cantidadComida = numero(q.value(3)).value_or(0);
+        r.insert(q.value(0).toInt(), u);
+    }
+    return r;
+}
+
 }  // namespace
+
+QHash<qint32, UltimoControl> UltimosControlesLecheros(db::Database& db, const QDate& fecha) {
+    return controles(db, fecha, false, 0);
+}
+
+UltimoControl UltimoControlLecheroAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha) {
+    return controles(db, fecha, true, idAnimal).value(idAnimal);
+}
 
 QHash<qint32, QString> LocalizacionesPotrero(db::Database& db, const QDate& fecha) {
     db::Params p;

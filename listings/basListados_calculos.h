@@ -25,6 +25,16 @@ struct GruposAbiertos {
 QHash<qint32, GruposAbiertos> GruposAbiertosConjunto(db::Database& db);
 GruposAbiertos GruposAbiertosAnimal(db::Database& db, qint32 idAnimal);
 
+// ---- Milk recordings ------------------------------------------------------------------------
+
+// Litres, milking time and feed of the animal's last milk recording on or before the date
+// (an empty value read as 0); absent without one, or when the date is not valid.
+struct UltimoControl {
+    double litros = 0, duracionOrdeno = 0, cantidadComida = 0;
+};
+QHash<qint32, UltimoControl> UltimosControlesLecheros(db::Database& db, const QDate& fecha);
+UltimoControl UltimoControlLecheroAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha);
+
 // ---- Condition and weight gains ------------------------------------------------------------
 
 // The score of the latest body-condition record dated from the animal's last calving on or

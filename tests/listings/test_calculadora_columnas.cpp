@@ -417,4 +417,35 @@ TEST_F(Calculadora, ValueFromThePriceListInForceAtTheProjectionDate) {
     EXPECT_EQ(fila(4)[1], "-");
 }
 
+TEST_F(Calculadora, LastMilkRecordingAndTheLactationText) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    nacido(1, QDate(2019, 1, 1), -1);
+    nacido(2, QDate(2019, 1, 1), 0);  // a bull
+    const char* controles[][5] = {
+        {"1", "2024-06-10", "20.5", "7.25", nullptr},
+        {"1", "2024-06-15", "22", nullptr, "3.5"},  // on the date: the last one
+        {"1", "2024-06-16", "99", "9", "9"},        // after it
+    };
+    for (const auto& c : controles)
+        db().exec("INSERT INTO ControlLechero (IDAnimal, Fecha, Litros, DuracionOrdeno, CantidadComida) "
+                  "VALUES (?, ?, ?, ?, ?)",
+                  {c[0], c[1], c[2], c[3] ? QVariant(c[3]) : QVariant(), c[4] ? QVariant(c[4]) : QVariant()});
+    const QStringList columnas = {"LitrosUltimoCl", "DuracionOrdeno", "CantidadComida", "Leche Lactancia"};
+    personalizado(columnas, {{"1", "Calculado", "Calculado", "Calculado", "Calculado"},
+                             {"2", "Calculado", "Calculado", "Calculado", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1).mid(1, 3), (QStringList{"22", "0", "3.5"}));
+    EXPECT_EQ(fila(2), (QStringList{"2", "0", "0", "0", "Dias= -, Total= -, Prom.= -, En305= -"}));
+    const auto u = bl::UltimoControlLecheroAnimal(db(), 1, proy.addDays(-1));
+    EXPECT_EQ(u.litros, 20.5);
+    EXPECT_EQ(u.duracionOrdeno, 7.25);
+
+    // No projection date stored: the recordings show 0.
+    db().exec("UPDATE FechasListados SET Proyeccion = NULL");
+    personalizado(columnas, {{"1", "Calculado", "Calculado", "Calculado", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1).mid(1, 3), (QStringList{"0", "0", "0"}));
+}
+
 }  // namespace
