@@ -151,7 +151,7 @@ enum class Calculo {
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
     GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
-    CantidadComida
+    CantidadComida, InterpartoPromedio, PromInterp, CriaParto
 };
 
 Calculo calculoDe(const QString& c) {
@@ -183,6 +183,9 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("LitrosUltimoCl"), Calculo::LitrosUltimoCl},
         {QStringLiteral("DuracionOrdeno"), Calculo::DuracionOrdeno},
         {QStringLiteral("CantidadComida"), Calculo::CantidadComida},
+        {QStringLiteral("Interparto promedio"), Calculo::InterpartoPromedio},
+        {QStringLiteral("PromInterp"), Calculo::PromInterp},
+        {QStringLiteral("CriaParto"), Calculo::CriaParto},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -250,6 +253,7 @@ struct Calculos {
     QHash<qint32, basListados::DatosGanancia> datosGanancia;
     basListados::ParametrosGanancia parametrosGanancia;
     QHash<qint32, basListados::UltimoControl> controles;
+    QHash<qint32, QVector<basListados::PartoCria>> partos;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -422,9 +426,12 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         auto pide = [&](Calculo k) { return pedidos.contains(int(k)); };
         if (!pide(Calculo::Localizacion) && !pide(Calculo::GruposFechas) && !pide(Calculo::GruposNombres) &&
             !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje) &&
-            !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida))
+            !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida) &&
+            !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+        if (pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
+            x.partos = basListados::PartosConCria(x.db);
         if (pide(Calculo::Localizacion)) x.potreros = basListados::LocalizacionesPotrero(x.db, proyeccion);
         if (pide(Calculo::GruposFechas) || pide(Calculo::GruposNombres)) x.grupos = basListados::GruposAbiertosConjunto(x.db);
         if (pide(Calculo::CondicionCorporal)) x.condiciones = basListados::CondicionesCorporales(x.db, proyeccion);
@@ -578,6 +585,19 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         // herd no longer has (never the previous row's ancestors).
         case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
         case Calculo::Localizacion: return x.potreros.value(id);
+        // The last calving is the latest dated one, as sb_UltimoParto gives it.
+        case Calculo::InterpartoPromedio: {
+            const auto& p = x.partos.value(id);
+            return basListados::InterpartoPromedio(p, p.isEmpty() ? QDate() : p.back().fecha);
+        }
+        case Calculo::PromInterp:
+        case Calculo::CriaParto: {
+            const int k = columna(c == Calculo::PromInterp ? "fParto" : "FUltParto");
+            const auto f = conv::parseDate(k >= 0 ? texto(fila.value(k)) : QString());
+            if (!f) return QStringLiteral("-");
+            return c == Calculo::PromInterp ? basListados::InterpartoPromedio(x.partos.value(id), *f)
+                                            : basListados::CriaDelParto(x.partos.value(id), *f);
+        }
         case Calculo::LecheLactancia: {
             const auto f = lactancia(false);
             return QStringLiteral("Dias= ") + f.dias + QStringLiteral(", Total= ") + f.total + QStringLiteral(", Prom.= ") +

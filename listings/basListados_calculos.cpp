@@ -1,5 +1,7 @@
 #include "listings/basListados_calculos.h"
 
+#include <QVector>
+
 #include "listings/basListados_figuras.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
@@ -121,7 +123,57 @@ QHash<qint32, UltimoControl> controles(db::Database& db, const QDate& fecha, boo
     return r;
 }
 
+QHash<qint32, QVector<PartoCria>> partos(db::Database& db, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    auto q = db.query(QStringLiteral("SELECT pa.IDAnimal, pa.Fecha, pa.IDCria, (SELECT c.Nombre FROM Animales c "
+                                     "WHERE c.IDAnimal = pa.IDCria) FROM ") +
+                          fuente(uno) +
+                          QStringLiteral(" s JOIN Partos pa ON pa.IDAnimal = s.IDAnimal WHERE pa.Fecha IS NOT NULL "
+                                         "ORDER BY pa.IDAnimal, pa.Fecha, pa.rowid"),
+                      p);
+    QHash<qint32, QVector<PartoCria>> r;
+    while (q.next()) {
+        PartoCria c;
+        c.fecha = dia(q.value(1));
+        if (!c.fecha.isValid()) continue;
+        c.idCria = q.value(2);
+        c.nombreCria = q.value(3);
+        r[q.value(0).toInt()].push_back(c);
+    }
+    return r;
+}
+
 }  // namespace
+
+QHash<qint32, QVector<PartoCria>> PartosConCria(db::Database& db) { return partos(db, false, 0); }
+
+QVector<PartoCria> PartosConCriaAnimal(db::Database& db, qint32 idAnimal) {
+    return partos(db, true, idAnimal).value(idAnimal);
+}
+
+QString InterpartoPromedio(const QVector<PartoCria>& partos, const QDate& referencia) {
+    if (!referencia.isValid()) return QStringLiteral("-");
+    int n = 0;
+    QDate primero;
+    for (const PartoCria& p : partos)
+        if (p.fecha < referencia) {
+            if (n == 0) primero = p.fecha;
+            ++n;
+        }
+    if (n < 2) return QStringLiteral("-");
+    // The gaps between consecutive calvings add up to the days from the earliest to R.
+    return conv::format(double(primero.daysTo(referencia)) / n, QStringLiteral("0"));
+}
+
+QString CriaDelParto(const QVector<PartoCria>& partos, const QDate& fecha) {
+    for (const PartoCria& p : partos) {
+        if (p.fecha != fecha) continue;
+        // No calf, or a calf the herd has no row of: nothing to name.
+        return p.nombreCria.isValid() ? p.nombreCria.toString() : QStringLiteral("-");
+    }
+    return QStringLiteral("-");
+}
 
 QHash<qint32, UltimoControl> UltimosControlesLecheros(db::Database& db, const QDate& fecha) {
     return controles(db, fecha, false, 0);

@@ -35,6 +35,22 @@ struct UltimoControl {
 QHash<qint32, UltimoControl> UltimosControlesLecheros(db::Database& db, const QDate& fecha);
 UltimoControl UltimoControlLecheroAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha);
 
+// ---- Calvings ------------------------------------------------------------------------------
+
+// A dated calving of a cow with its first calf's number and name (invalid when none).
+struct PartoCria {
+    QDate fecha;
+    QVariant idCria, nombreCria;
+};
+// Every dated calving of the listing's animals, oldest first.
+QHash<qint32, QVector<PartoCria>> PartosConCria(db::Database& db);
+QVector<PartoCria> PartosConCriaAnimal(db::Database& db, qint32 idAnimal);
+// The mean calving interval up to the reference calving: the days from the earliest calving
+// before it to it, over how many calvings precede it ("0"); "-" with fewer than two.
+QString InterpartoPromedio(const QVector<PartoCria>& partos, const QDate& referencia);
+// The name of the first calf of the calving on that day; "-" without calving or calf.
+QString CriaDelParto(const QVector<PartoCria>& partos, const QDate& fecha);
+
 // ---- Condition and weight gains ------------------------------------------------------------
 
 // The score of the latest body-condition record dated from the animal's last calving on or

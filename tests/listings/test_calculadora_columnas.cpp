@@ -448,4 +448,43 @@ TEST_F(Calculadora, LastMilkRecordingAndTheLactationText) {
     EXPECT_EQ(fila(1).mid(1, 3), (QStringList{"0", "0", "0"}));
 }
 
+TEST_F(Calculadora, CalvingIntervalsAndTheCalfOfACalving) {
+    proyeccion(QDate(2019, 1, 1));  // the last calving is measured whatever the projection
+    nacido(1, QDate(2015, 1, 1), -1);
+    nacido(2, QDate(2015, 1, 1), -1);
+    nacido(10, QDate(2018, 3, 1), -1);
+    nacido(11, QDate(2019, 4, 5), 0);
+    db().exec("UPDATE Animales SET Nombre = '' WHERE IDAnimal = 11");
+    const char* partos[][3] = {
+        {"1", "2018-03-01", "10"}, {"1", "2019-04-05", "11"}, {"1", "2020-04-09", "0"},
+        {"1", nullptr, "0"},  // the placeholder row: no date, no part
+        {"2", "2020-01-01", "999"},
+    };
+    for (const auto& p : partos)
+        db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha, IDCria) VALUES (?, 1, ?, ?)",
+                  {p[0], p[1] ? QVariant(p[1]) : QVariant(), p[2]});
+    const QStringList columnas = {"fParto", "FUltParto", "Interparto promedio", "PromInterp", "CriaParto"};
+    personalizado(columnas, {{"1", "2020-04-09", "2018-03-01", "Calculado", "Calculado", "Calculado"},
+                             {"2", "2019-04-05", "2019-04-05", "Calculado", "Calculado", "Calculado"}});
+    db().exec("INSERT INTO Personalizado VALUES ('1', '2019-04-05', '2019-04-05', 'Calculado', 'Calculado', "
+              "'Calculado')");
+    db().exec("INSERT INTO Personalizado VALUES ('1', 'nunca', '2020-04-09', 'Calculado', 'Calculado', 'Calculado')");
+    db().exec("INSERT INTO Personalizado VALUES ('2', '2020-01-01', '2020-01-01', 'Calculado', 'Calculado', "
+              "'Calculado')");
+    corv::personalizado().Calcular();
+    const auto hechas = db().query("SELECT * FROM Personalizado ORDER BY rowid").all();
+    ASSERT_EQ(hechas.size(), 5u);
+    auto calculadas = [&](std::size_t i) {
+        QStringList l;
+        for (int c = 3; c < 6; ++c) l << hechas[i].values()[c].toString();
+        return l;
+    };
+    // Three calvings: (9 Apr 2020 - 1 Mar 2018) / 2 = 385 days; one before the row's: "-".
+    EXPECT_EQ(calculadas(0), (QStringList{"385", "385", "A10"}));
+    EXPECT_EQ(calculadas(1), (QStringList{"-", "-", "-"}));
+    EXPECT_EQ(calculadas(2), (QStringList{"385", "-", ""}));  // a calf with an empty name
+    EXPECT_EQ(calculadas(3), (QStringList{"385", "-", "-"}));  // not a date; the calving's calf is 0
+    EXPECT_EQ(calculadas(4), (QStringList{"-", "-", "-"}));  // a calf the herd does not have
+}
+
 }  // namespace
