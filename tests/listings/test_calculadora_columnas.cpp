@@ -172,6 +172,17 @@ TEST_F(Calculadora, TheCellRulesApplyInTheirOrder) {
               QString::fromUtf8("Pendiente implementar la funciónRaro en el listado personalizado"));
 }
 
+TEST_F(Calculadora, TwoRunsOnTablesOfTheSameWidthWriteEachTablesColumns) {
+    animal(100, "A");
+    personalizado({"Sexo"}, {{"100", "0"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(100), (QStringList{"100", "M"}));
+    personalizado({"Presente"}, {{"100", "0"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(100), (QStringList{"100", "NP"}));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM RegistroErrores").toInt(), 0);
+}
+
 TEST_F(Calculadora, TheAncestorsTableIsRebuiltFromTheHerd) {
     genealogia();
     corv::CAntepasado a;  // creating it rebuilds
