@@ -67,42 +67,45 @@ void CAntepasado::Reconstruir(db::Database& base) {
     Procedimiento p(QStringLiteral("Reconstruir"), kObjeto);
     p.paso = 1;
     auto paso = [&](const QString& sql) { return p.ejecutar([&] { base.exec(sql); }); };
+    // One statement walks the three generations by key: each position joins the animal of
+    // the position one generation nearer (never followed through a 0), so a position is
+    // filled only when that nearer relative is an animal of the herd, and its number is the
+    // nearer relative's parent as stored. Rows in descending animal number: the row number
+    // is then the count of animals numbered at or above the row's own.
+    static const QString insertar = [] {
+        QStringList rutas{QString(), QStringLiteral("P"), QStringLiteral("M")};
+        rutas += Rutas();
+        const auto alias = [](const QString& ruta) { return ruta.isEmpty() ? QStringLiteral("a") : QStringLiteral("n") + ruta; };
+        QStringList columnas, valores, uniones;
+        for (const QString& ruta : rutas) {
+            const QString n = alias(ruta), i = QStringLiteral("i") + (ruta.isEmpty() ? QStringLiteral("a") : ruta);
+            const QString nombre = ruta == QLatin1String("P")   ? QStringLiteral("Padre")
+                                   : ruta == QLatin1String("M") ? QStringLiteral("Madre")
+                                                                : ruta;
+            columnas << ColumnaID(nombre) << QStringLiteral("Nombre") + nombre << QStringLiteral("NumAsoc") + nombre
+                     << QStringLiteral("NombreFamiliar") + nombre << QStringLiteral("Siniiga") + nombre;
+            if (ruta.isEmpty()) {
+                valores << QStringLiteral("a.IDAnimal");
+            } else {
+                const QString cercano = alias(ruta.mid(1));
+                const QString enlace = cercano + QStringLiteral(".ID") + palabra(ruta.at(0));
+                valores << enlace;
+                uniones << QStringLiteral("LEFT JOIN Animales ") + n + QStringLiteral(" ON ") + n +
+                               QStringLiteral(".IDAnimal = ") + enlace + QStringLiteral(" AND ") + enlace +
+                               QStringLiteral(" <> 0");
+            }
+            uniones << QStringLiteral("LEFT JOIN Identificacion ") + i + QStringLiteral(" ON ") + i +
+                           QStringLiteral(".IDAnimal = ") + n + QStringLiteral(".IDAnimal");
+            valores << n + QStringLiteral(".Nombre") << n + QStringLiteral(".NumAsoc") << i + QStringLiteral(".Orejera")
+                    << i + QStringLiteral(".IdentificacionNacional");
+        }
+        return QStringLiteral("INSERT INTO ANTEPASADOS (") + columnas.join(QStringLiteral(", ")) +
+               QStringLiteral(") SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" FROM Animales a ") +
+               uniones.join(QLatin1Char(' ')) + QStringLiteral(" ORDER BY a.IDAnimal DESC");
+    }();
     if (!paso(QStringLiteral("DELETE FROM ANTEPASADOS"))) return;
-    // Rows in descending animal number: the row number is then the count of animals numbered
-    // at or above the row's own, without a count per animal.
-    if (!paso(QStringLiteral(
-            "INSERT INTO ANTEPASADOS (IDAnimal, Nombre, NumAsoc, NombreFamiliar, Siniiga, "
-            "IDPadre, NombrePadre, NumAsocPadre, NombreFamiliarPadre, SiniigaPadre, "
-            "IDMadre, NombreMadre, NumAsocMadre, NombreFamiliarMadre, SiniigaMadre) "
-            "SELECT a.IDAnimal, a.Nombre, a.NumAsoc, i.Orejera, i.IdentificacionNacional, "
-            "a.IDPadre, p.Nombre, p.NumAsoc, ip.Orejera, ip.IdentificacionNacional, "
-            "a.IDMadre, m.Nombre, m.NumAsoc, im.Orejera, im.IdentificacionNacional "
-            "FROM Animales a LEFT JOIN Identificacion i ON i.IDAnimal = a.IDAnimal "
-            "LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre LEFT JOIN Identificacion ip ON ip.IDAnimal = p.IDAnimal "
-            "LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre LEFT JOIN Identificacion im ON im.IDAnimal = m.IDAnimal "
-            "ORDER BY a.IDAnimal DESC")))
-        return;
-    if (!paso(QStringLiteral("UPDATE ANTEPASADOS SET Id = rowid - (SELECT min(rowid) FROM ANTEPASADOS) + 1"))) return;
-    // Each older position from the row of the relative one generation nearer: the
-    // grandparents first, since the great-grandparents join on what they wrote.
-    for (const QString& ruta : Rutas()) {
-        const QString enlace = ColumnaID(ruta.mid(1));
-        const QString lado = palabra(ruta.at(0));
-        const QStringList destino = {ColumnaID(ruta), QStringLiteral("Nombre") + ruta, QStringLiteral("NumAsoc") + ruta,
-                                     QStringLiteral("NombreFamiliar") + ruta, QStringLiteral("Siniiga") + ruta};
-        const QStringList origen = {QStringLiteral("ID") + lado, QStringLiteral("Nombre") + lado,
-                                    QStringLiteral("NumAsoc") + lado, QStringLiteral("NombreFamiliar") + lado,
-                                    QStringLiteral("Siniiga") + lado};
-        QStringList asignaciones;
-        for (int k = 0; k < destino.size(); ++k)
-            asignaciones << destino[k] + QStringLiteral(" = (SELECT b.") + origen[k] +
-                                QStringLiteral(" FROM ANTEPASADOS b WHERE b.IDAnimal = ANTEPASADOS.") + enlace +
-                                QStringLiteral(" LIMIT 1)");
-        if (!paso(QStringLiteral("UPDATE ANTEPASADOS SET ") + asignaciones.join(QStringLiteral(", ")) +
-                  QStringLiteral(" WHERE ") + enlace + QStringLiteral(" <> 0 AND ") + enlace +
-                  QStringLiteral(" IN (SELECT IDAnimal FROM ANTEPASADOS)")))
-            return;
-    }
+    if (!paso(insertar)) return;
+    paso(QStringLiteral("UPDATE ANTEPASADOS SET Id = rowid - (SELECT min(rowid) FROM ANTEPASADOS) + 1"));
 }
 
 bool CAntepasado::Init(qint32 idAnimal) {

@@ -21,9 +21,9 @@ public:
     CAntepasado();  // on the open farm (g_dbFinca); rebuilds the table
     explicit CAntepasado(std::shared_ptr<db::Database> base);
 
-    // The rebuild: every row goes, one row per animal with its parents, then the
-    // grandparents from the parents' rows and the great-grandparents from the grandparents'.
-    // Each statement runs on its own; a failure goes to the controller ("CANTEPASADOS").
+    // The rebuild: every row goes, then one row per animal with its parents, grandparents
+    // (from the parents' rows) and great-grandparents (from the grandparents'), in one
+    // statement. A failure goes to the controller ("CANTEPASADOS").
     static void Reconstruir(db::Database& base);
 
     // Keeps the number and copies that animal's row; without a row the values stay as they
