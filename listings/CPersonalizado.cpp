@@ -151,7 +151,8 @@ enum class Calculo {
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
     GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
-    CantidadComida, InterpartoPromedio, PromInterp, CriaParto
+    CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
+    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria
 };
 
 Calculo calculoDe(const QString& c) {
@@ -186,6 +187,13 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("Interparto promedio"), Calculo::InterpartoPromedio},
         {QStringLiteral("PromInterp"), Calculo::PromInterp},
         {QStringLiteral("CriaParto"), Calculo::CriaParto},
+        {QStringLiteral("ToroUltServicio"), Calculo::ToroUltServicio},
+        {QStringLiteral("EmpleadoServicio"), Calculo::EmpleadoServicio},
+        {QStringLiteral("Servicio Posparto Toro"), Calculo::ServicioPosparto},
+        {QStringLiteral("Parto esperado Fecha"), Calculo::PartoEsperadoFecha},
+        {QStringLiteral("Fecha"), Calculo::FechaConcepcionSecar},
+        {QStringLiteral("FechaSecar"), Calculo::FechaSecar},
+        {QStringLiteral("Parto actual Id toro padre"), Calculo::PadreUltimaCria},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -254,6 +262,9 @@ struct Calculos {
     basListados::ParametrosGanancia parametrosGanancia;
     QHash<qint32, basListados::UltimoControl> controles;
     QHash<qint32, QVector<basListados::PartoCria>> partos;
+    QHash<qint32, QHash<QDate, basListados::CalorDelDia>> calores;
+    QHash<qint32, basListados::ServicioYConcepcion> servicios;
+    std::optional<double> gestacion;  // the "DiasGestacion" row as a number
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -427,11 +438,20 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         if (!pide(Calculo::Localizacion) && !pide(Calculo::GruposFechas) && !pide(Calculo::GruposNombres) &&
             !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje) &&
             !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida) &&
-            !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto))
+            !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto) &&
+            !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
+            !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
         if (pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
             x.partos = basListados::PartosConCria(x.db);
+        if (pide(Calculo::ToroUltServicio) || pide(Calculo::EmpleadoServicio)) x.calores = basListados::CaloresPorDia(x.db);
+        if (pide(Calculo::ServicioPosparto) || pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ||
+            pide(Calculo::PadreUltimaCria)) {
+            x.servicios = basListados::ServiciosYConcepciones(x.db, proyeccion);
+            const auto g = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
+            if (g && g->value(0).isValid()) x.gestacion = conv::parseNumber(g->value(0).toString());
+        }
         if (pide(Calculo::Localizacion)) x.potreros = basListados::LocalizacionesPotrero(x.db, proyeccion);
         if (pide(Calculo::GruposFechas) || pide(Calculo::GruposNombres)) x.grupos = basListados::GruposAbiertosConjunto(x.db);
         if (pide(Calculo::CondicionCorporal)) x.condiciones = basListados::CondicionesCorporales(x.db, proyeccion);
@@ -585,6 +605,30 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         // herd no longer has (never the previous row's ancestors).
         case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
         case Calculo::Localizacion: return x.potreros.value(id);
+        case Calculo::ToroUltServicio:
+        case Calculo::EmpleadoServicio: {
+            const int k = columna("fUltServicio");
+            const QString f = k >= 0 ? texto(fila.value(k)) : QString();
+            return c == Calculo::ToroUltServicio ? basListados::ToroDelDia(x.calores.value(id), f)
+                                                 : basListados::EmpleadoDelDia(x.calores.value(id), f);
+        }
+        case Calculo::ServicioPosparto: return x.servicios.value(id).toroPosparto;
+        case Calculo::PadreUltimaCria: return x.servicios.value(id).padreUltimaCria;
+        // From the conception: the expected calving, and 60 days before it the day to dry her
+        // off; "-" without a conception or a gestation length.
+        case Calculo::PartoEsperadoFecha:
+        case Calculo::FechaConcepcionSecar: {
+            const QDate concepcion = x.servicios.value(id).concepcion;
+            if (!concepcion.isValid() || !x.gestacion) return QStringLiteral("-");
+            const QDate parto = concepcion.addDays(qint64(conv::roundHalfEven(*x.gestacion)));
+            return c == Calculo::PartoEsperadoFecha ? conv::formatDate(parto, QStringLiteral("d/mmm/yyyy"))
+                                                    : conv::formatDate(parto.addDays(-60), QStringLiteral("yyyy/mm/dd"));
+        }
+        case Calculo::FechaSecar: {
+            const int k = columna("PartoEsperado");
+            const auto f = conv::parseDate(k >= 0 ? texto(fila.value(k)) : QString());
+            return f ? conv::formatDate(f->addDays(-60), QStringLiteral("yyyy/mm/dd")) : QStringLiteral("-");
+        }
         // The last calving is the latest dated one, as sb_UltimoParto gives it.
         case Calculo::InterpartoPromedio: {
             const auto& p = x.partos.value(id);

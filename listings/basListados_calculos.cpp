@@ -144,7 +144,90 @@ QHash<qint32, QVector<PartoCria>> partos(db::Database& db, bool uno, qint32 id) 
     return r;
 }
 
+QHash<qint32, ServicioYConcepcion> servicios(db::Database& db, const QDate& fecha, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    p.set(QStringLiteral(":dia"), conv::dateToDb(fecha));
+    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+    // The last calving strictly before the day, the latest service from it to the day, the
+    // bull of that day's first row; the calf of the last calving and its sire; the conception.
+    auto q = db.query(
+        QStringLiteral(
+            "SELECT x.IDAnimal, (SELECT t.Nombre FROM Animales t WHERE t.IDAnimal = (SELECT c.IDToro FROM "
+            "CaloresServicios c WHERE c.IDAnimal = x.IDAnimal AND c.Fecha >= x.Servicio AND c.Fecha < date(x.Servicio, "
+            "'+1 day') ORDER BY c.Fecha, c.rowid LIMIT 1)) AS Toro, "
+            "(SELECT t.Nombre FROM Animales cr JOIN Animales t ON t.IDAnimal = cr.IDPadre WHERE cr.IDAnimal = "
+            "x.IDCria) AS Padre, x.FechaConcepcion FROM (SELECT s.IDAnimal, u.IDCria, f.FechaConcepcion, "
+            "(SELECT substr(max(c.Fecha), 1, 10) FROM CaloresServicios c WHERE c.IDAnimal = s.IDAnimal AND "
+            "c.EsServicio <> 0 AND c.Fecha < :dia1 AND c.Fecha >= (SELECT substr(max(pa.Fecha), 1, 10) FROM Partos pa "
+            "WHERE pa.IDAnimal = s.IDAnimal AND pa.Fecha < :dia)) AS Servicio FROM ") +
+            fuente(uno) +
+            QStringLiteral(" s LEFT JOIN sb_UltimoParto u ON u.IDAnimal = s.IDAnimal "
+                           "LEFT JOIN sb_FechaConcepcion f ON f.IDAnimal = s.IDAnimal) x"),
+        p);
+    QHash<qint32, ServicioYConcepcion> r;
+    while (q.next()) {
+        ServicioYConcepcion v;
+        const QString toro = q.value(1).isValid() ? q.value(1).toString() : QString();
+        if (!toro.isEmpty()) v.toroPosparto = toro;
+        if (q.value(2).isValid()) v.padreUltimaCria = q.value(2).toString();
+        v.concepcion = dia(q.value(3));
+        r.insert(q.value(0).toInt(), v);
+    }
+    return r;
+}
+
+const CalorDelDia* calorDe(const QHash<QDate, CalorDelDia>& calores, const QString& fecha) {
+    if (fecha.isEmpty() || fecha == QLatin1String("-")) return nullptr;
+    const auto d = conv::parseDate(fecha);
+    if (!d) return nullptr;
+    const auto it = calores.constFind(*d);
+    return it == calores.constEnd() ? nullptr : &*it;
+}
+
 }  // namespace
+
+QHash<qint32, QHash<QDate, CalorDelDia>> CaloresPorDia(db::Database& db) {
+    auto q = db.query(QStringLiteral("SELECT c.IDAnimal, c.Fecha, c.IDToro, t.Nombre, c.IDEmpleado, e.Nombre, t.IDAnimal FROM ") +
+                      ConjuntoAnimales::tabla() +
+                      QStringLiteral(" s JOIN CaloresServicios c ON c.IDAnimal = s.IDAnimal "
+                                     "LEFT JOIN Animales t ON t.IDAnimal = c.IDToro "
+                                     "LEFT JOIN ListaEmpleados e ON e.IDEmpleado = c.IDEmpleado "
+                                     "WHERE c.Fecha IS NOT NULL ORDER BY c.IDAnimal, c.Fecha, c.rowid"));
+    QHash<qint32, QHash<QDate, CalorDelDia>> r;
+    while (q.next()) {
+        const QDate d = dia(q.value(1));
+        if (!d.isValid()) continue;
+        auto& dias = r[q.value(0).toInt()];
+        if (dias.contains(d)) continue;  // the day's first row
+        dias.insert(d, CalorDelDia{q.value(2), q.value(3), q.value(4), q.value(5), q.value(6).isValid()});
+    }
+    return r;
+}
+
+QString ToroDelDia(const QHash<QDate, CalorDelDia>& calores, const QString& fechaUltServicio) {
+    const CalorDelDia* c = calorDe(calores, fechaUltServicio);
+    if (!c) return QStringLiteral("-");
+    // A day whose row carries no bull of the herd was a heat that was not served.
+    if (!c->idToro.isValid() || c->idToro.toInt() == 0 || !c->toroEnHato) return QStringLiteral("-Calor no servido-");
+    const QString n = c->nombreToro.isValid() ? c->nombreToro.toString() : QString();
+    return n.isEmpty() ? QStringLiteral("-") : n;
+}
+
+QString EmpleadoDelDia(const QHash<QDate, CalorDelDia>& calores, const QString& fechaUltServicio) {
+    const CalorDelDia* c = calorDe(calores, fechaUltServicio);
+    if (!c || !c->idEmpleado.isValid() || c->idEmpleado.toInt() <= 0 || !c->nombreEmpleado.isValid())
+        return QStringLiteral("-");
+    return c->nombreEmpleado.toString();
+}
+
+QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha) {
+    return servicios(db, fecha, false, 0);
+}
+
+ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha) {
+    return servicios(db, fecha, true, idAnimal).value(idAnimal);
+}
 
 QHash<qint32, QVector<PartoCria>> PartosConCria(db::Database& db) { return partos(db, false, 0); }
 

@@ -51,6 +51,30 @@ QString InterpartoPromedio(const QVector<PartoCria>& partos, const QDate& refere
 // The name of the first calf of the calving on that day; "-" without calving or calf.
 QString CriaDelParto(const QVector<PartoCria>& partos, const QDate& fecha);
 
+// ---- Services, bulls and conception ---------------------------------------------------------
+
+// A heat or service of a day: the bull's number and name, the employee's number and name.
+struct CalorDelDia {
+    QVariant idToro, nombreToro, idEmpleado, nombreEmpleado;
+    bool toroEnHato = false;  // the bull is an animal of the farm
+};
+// The first heat or service of each animal's day (keyed by IDAnimal, then the day).
+QHash<qint32, QHash<QDate, CalorDelDia>> CaloresPorDia(db::Database& db);
+// "ToroUltServicio" and "EmpleadoServicio" of the day in the row's last-service cell.
+QString ToroDelDia(const QHash<QDate, CalorDelDia>& calores, const QString& fechaUltServicio);
+QString EmpleadoDelDia(const QHash<QDate, CalorDelDia>& calores, const QString& fechaUltServicio);
+
+// Per animal: the bull of the last service since the last calving before the date ("-" when
+// none), the sire of the last calf ("-" when none) and the conception date of the current
+// pregnancy.
+struct ServicioYConcepcion {
+    QString toroPosparto = QStringLiteral("-");
+    QString padreUltimaCria = QStringLiteral("-");
+    QDate concepcion;
+};
+QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha);
+ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha);
+
 // ---- Condition and weight gains ------------------------------------------------------------
 
 // The score of the latest body-condition record dated from the animal's last calving on or

@@ -498,4 +498,58 @@ TEST_F(Calculadora, CalvingIntervalsAndTheCalfOfACalving) {
     EXPECT_EQ(calculadas(4), (QStringList{"-", "-", "-"}));  // a calf the herd does not have
 }
 
+TEST_F(Calculadora, BullsEmployeesAndTheDatesFromTheConception) {
+    proyeccion(QDate(2024, 6, 15));
+    parametro("DiasGestacion", "283");
+    nacido(1, QDate(2019, 1, 1), -1);
+    nacido(50, QDate(2015, 1, 1), 0);
+    nacido(51, QDate(2015, 1, 1), 0);
+    nacido(60, QDate(2024, 1, 10), -1);
+    db().exec("UPDATE Animales SET Nombre = 'ToroA' WHERE IDAnimal = 50");
+    db().exec("UPDATE Animales SET Nombre = '' WHERE IDAnimal = 51");
+    db().exec("UPDATE Animales SET IDPadre = 50 WHERE IDAnimal = 60");
+    db().exec("INSERT INTO ListaEmpleados (IDEmpleado, Nombre) VALUES (1, 'Juan')");
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha, IDCria) VALUES (1, 1, '2024-01-10', 60)");
+    const char* calores[][5] = {
+        {"2023-12-01", "-1", "51", "0"}, {"2024-02-01", "-1", "50", "1"}, {"2024-03-01", "0", "0", "0"},
+        {"2024-06-15", "-1", "50", "0"}, {"2024-06-16", "-1", "51", "0"},
+    };
+    for (const auto& c : calores)
+        db().exec("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio, IDToro, IDEmpleado) VALUES (1, ?, ?, ?, ?)",
+                  {c[0], c[1], c[2], c[3]});
+    db().exec("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (1, '2024-03-10', 40)");
+    const QStringList columnas = {"fUltServicio",          "PartoEsperado",        "ToroUltServicio",
+                                  "EmpleadoServicio",      "Servicio Posparto Toro", "Parto esperado Fecha",
+                                  "Fecha",                 "FechaSecar",           "Parto actual Id toro padre"};
+    const QStringList calculado(7, "Calculado");
+    personalizado(columnas, {QStringList{"1", "2024-02-01", "2024/11/11"} + calculado,
+                             QStringList{"1", "2024-03-01", "-"} + calculado,
+                             QStringList{"1", "-", "2024-11-11"} + calculado,
+                             QStringList{"1", "2023-12-01", "nunca"} + calculado});
+    corv::personalizado().Calcular();
+    const auto hechas = db().query("SELECT * FROM Personalizado ORDER BY rowid").all();
+    ASSERT_EQ(hechas.size(), 4u);
+    auto calculadas = [&](std::size_t i) {
+        QStringList l;
+        for (int c = 3; c < 10; ++c) l << hechas[i].values()[c].toString();
+        return l;
+    };
+    // Conceived 30 Jan 2024 (palpated 40 days pregnant on 10 Mar): calving 283 days later.
+    const QStringList deLaVaca = {"ToroA", "8/nov/2024", "2024/09/09"};
+    EXPECT_EQ(calculadas(0), (QStringList{"ToroA", "Juan", deLaVaca[0], deLaVaca[1], deLaVaca[2], "2024/09/12", "ToroA"}));
+    EXPECT_EQ(calculadas(1), (QStringList{"-Calor no servido-", "-", "ToroA", deLaVaca[1], deLaVaca[2], "-", "ToroA"}));
+    EXPECT_EQ(calculadas(2), (QStringList{"-", "-", "ToroA", deLaVaca[1], deLaVaca[2], "2024/09/12", "ToroA"}));
+    EXPECT_EQ(calculadas(3), (QStringList{"-", "-", "ToroA", deLaVaca[1], deLaVaca[2], "-", "ToroA"}));
+
+    // Without a gestation length, or before any calving, the cells say so.
+    db().exec("DELETE FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'");
+    proyeccion(QDate(2024, 1, 10));  // the calving on the date itself is not before it
+    personalizado(columnas, {QStringList{"1", "2024-02-01", "2024/11/11"} + calculado});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1).mid(5, 3), (QStringList{"-", "-", "-"}));
+    const auto una = bl::ServicioYConcepcionAnimal(db(), 1, QDate(2024, 6, 15));
+    EXPECT_EQ(una.toroPosparto, "ToroA");
+    EXPECT_EQ(una.concepcion, QDate(2024, 1, 30));
+}
+
 }  // namespace
