@@ -250,7 +250,16 @@ void CrearCintaArchivo() {
         if (c && e.tipo == ControlType::SplitButton) c->setSidePage(true);
     }
     menu.addFooterControl(ControlType::Button, kSalir, QStringLiteral("Salir"));
+    MostrarArchivoReciente();
+}
+
+void MostrarArchivoReciente() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    ribbon::SystemMenu& menu = cinta->systemMenu();
     const QString ultimo = settings::getText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"));
+    if (menu.recentFiles() == (ultimo.isEmpty() ? QStringList() : QStringList{ultimo})) return;
+    menu.clearRecentFiles();
     if (!ultimo.isEmpty()) menu.addRecentFile(ultimo);
 }
 

@@ -35,6 +35,9 @@ void CrearCintaOpciones();
 void RegistrarIconos();
 void CrearCinta();
 void CrearCintaArchivo();
+// The file menu's recent-file entry: the setting "UltimoArchivo" as it stands now. The open
+// and create commands call it as soon as they have saved the setting.
+void MostrarArchivoReciente();
 void CrearCintaFinca(ribbon::Tab& tab);
 void CrearCintaPoblacion(ribbon::Tab& tab);
 void CrearCintaAdministracion(ribbon::Tab& tab);

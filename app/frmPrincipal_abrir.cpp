@@ -104,6 +104,7 @@ void frmPrincipal::mnuArAbrir_Click() {
                                                    QStringLiteral("UltimoArchivo"), ruta); },
                     {91}))
         return;
+    corv::cinta::MostrarArchivoReciente();
 
     p.paso = 8;
     EliminarPartosDuplicados();
