@@ -33,9 +33,10 @@ protected:
     void SetUp() override {
         g_dbFinca = farm.db();
         g_iTipoIdentificacion = 2;
-        db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre) VALUES (0, 'Todos los potreros', NULL)");
-        // A list of the test's own in place of the template's grazing kinds.
+        // Lists of the test's own in place of the template's grazing kinds and paddock 1.
+        db().exec("DELETE FROM Potreros");
         db().exec("DELETE FROM ListaPastoreo");
+        db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre) VALUES (0, 'Todos los potreros', NULL)");
         db().exec("INSERT INTO ListaPastoreo (IDPastoreo, Descripcion) VALUES (1, 'Rotacional'), (2, 'Continuo')");
     }
     void TearDown() override {
