@@ -24,6 +24,7 @@
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/numeros.h"
 #include "platform/ui/prompter.h"
 
@@ -82,7 +83,7 @@ frmDetallePotrero::frmDetallePotrero(QWidget* parent) : QDialog(parent) {
     // Animals present
     auto* pastoreo = new QWidget(picPotrero);
     auto* gp = new QGridLayout(pastoreo);
-    dtFecha = new QDateEdit(QDate::currentDate(), pastoreo);
+    dtFecha = new corv::ui::CajaFecha(QDate::currentDate(), pastoreo);
     dtFecha->setObjectName(QStringLiteral("dtFecha"));
     dtFecha->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
     dtFecha->setCalendarPopup(true);
