@@ -290,6 +290,21 @@ void mnuHePantallaInicial_Click() {
     if (frmPrincipal* principal = Principal()) principal->cargarWeb();
 }
 
+void MostrarTabInformes() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    const QList<ribbon::Tab*>& tabs = cinta->tabs();
+    int posicion = -1;
+    for (int i = 0; i < tabs.size() && posicion < 0; ++i)
+        for (ribbon::Group* g : tabs[i]->groups())
+            if (g->caption() == QLatin1String("Informes")) {
+                posicion = i;
+                break;
+            }
+    if (posicion < 0) posicion = tabs.indexOf(cinta->tab(tPoblacion));
+    if (posicion >= 0) cinta->setCurrentTab(posicion);
+}
+
 // --- lookups ---
 
 void HabilitarControl(ControlType tipo, int id, bool habilitado) {

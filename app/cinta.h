@@ -48,6 +48,9 @@ void CrearCintaHerramientas(ribbon::Tab& tab);
 void Execute(ribbon::Control& control);
 // "Pantalla Inicial": the home page in the report viewer again.
 void mnuHePantallaInicial_Click();
+// Brings to the front the first tab that has a group "Informes" (the population's), or the
+// tab "Población" while no tab has one.
+void MostrarTabInformes();
 
 // The command table.
 using Accion = std::function<void(frmPrincipal&)>;
