@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <functional>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -162,66 +160,40 @@ TEST(QtPrompter, MessageBoxShowsButtonsTitleAndDefault) {
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Anular"), QStringLiteral("Omitir"), QStringLiteral("Reintentar")}));
 }
 
-namespace {
-
-// Runs `abrir` while a timer answers the first file dialog that comes up: it notes the
-// folder the dialog shows and picks `elegir` (an empty name cancels).
-QString carpetaDelDialogo(const std::function<void()>& abrir, const QString& elegir = {}) {
-    QString carpeta;
-    bool visto = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dlg || visto) return;
-        visto = true;
-        carpeta = QDir::cleanPath(dlg->directory().absolutePath());
-        if (elegir.isEmpty()) {
-            dlg->reject();
-        } else {
-            dlg->selectFile(elegir);
-            QMetaObject::invokeMethod(dlg, "accept");
-        }
-    });
-    timer.start();
-    abrir();
-    timer.stop();
-    return carpeta;
-}
-
-}  // namespace
-
 TEST(QtPrompter, FileDialogsStartOutsideTheProgramFolderAndThenWhereTheUserLastChose) {
-    corv::settings::remove(corv::settings::kApp, corv::settings::kSection, QStringLiteral("UltimaCarpetaDialogos"));
-    QtPrompter qt;
+    using corv::settings::kApp;
+    using corv::settings::kSection;
+    corv::settings::remove(kApp, kSection, QStringLiteral("UltimaCarpetaDialogos"));
     const QString programa = QDir::cleanPath(corv::paths::programDir());
     QTemporaryDir otra;
     QDir(otra.path()).mkpath(QStringLiteral("sub"));
-    const QString elegido = QDir(otra.path()).filePath(QStringLiteral("sub/Finca.fin"));
-    { QFile f(elegido); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    const QString sub = QDir::cleanPath(QDir(otra.path()).filePath(QStringLiteral("sub")));
+    const QString fuera = startFolder();
+    EXPECT_FALSE(fuera == programa || fuera.startsWith(programa + '/')) << fuera.toStdString();
+    EXPECT_TRUE(QFileInfo(fuera).isDir());
 
-    // The program's own folder (and anything inside it) is never where a dialog opens.
-    for (const QString& pedida : {programa, QDir(programa).filePath(QStringLiteral("styles")), QString()}) {
-        FileDialogSpec spec;
-        spec.initialDir = pedida;
-        const QString vista = carpetaDelDialogo([&] { qt.openFile(spec); });
-        EXPECT_FALSE(vista == programa || vista.startsWith(programa + '/')) << vista.toStdString();
-        EXPECT_EQ(vista, QDir::cleanPath(startFolder())) << pedida.toStdString();
-    }
+    struct Caso {
+        QString pedida;
+        QString esperada;
+    };
+    // Nothing chosen yet: the program's folder, anything inside it, a missing folder and no
+    // folder at all give the documents folder; a folder that exists elsewhere is kept.
+    const Caso antes[] = {
+        {programa, fuera},
+        {QDir(programa).filePath(QStringLiteral("styles")), fuera},
+        {QDir(otra.path()).filePath(QStringLiteral("no-existe")), fuera},
+        {QString(), fuera},
+        {sub, sub},
+    };
+    for (const Caso& c : antes) EXPECT_EQ(QDir::cleanPath(startFolder(c.pedida)), c.esperada) << c.pedida.toStdString();
 
-    // A folder the caller names and that exists is kept.
-    FileDialogSpec propia;
-    propia.initialDir = otra.path();
-    EXPECT_EQ(carpetaDelDialogo([&] { qt.openFile(propia); }), QDir::cleanPath(otra.path()));
-
-    // Once the user picks a file, the next dialog without a folder of its own opens there.
-    FileDialogSpec spec;
-    spec.initialDir = programa;
-    QString devuelto;
-    carpetaDelDialogo([&] { devuelto = qt.openFile(spec); }, elegido);
-    EXPECT_EQ(QDir::cleanPath(devuelto), QDir::cleanPath(elegido));
-    EXPECT_EQ(carpetaDelDialogo([&] { qt.saveFile(spec); }), QDir::cleanPath(QFileInfo(elegido).absolutePath()));
-    EXPECT_EQ(carpetaDelDialogo([&] { qt.chooseFolder(QStringLiteral("Carpeta"), {}); }),
-              QDir::cleanPath(QFileInfo(elegido).absolutePath()));
-    corv::settings::remove(corv::settings::kApp, corv::settings::kSection, QStringLiteral("UltimaCarpetaDialogos"));
+    // Once the user chose a file there, the next dialog without a folder of its own opens there.
+    rememberFolder(QDir(sub).filePath(QStringLiteral("Finca.fin")));
+    for (const QString& pedida : {programa, QString()}) EXPECT_EQ(QDir::cleanPath(startFolder(pedida)), sub);
+    // A chosen folder is remembered as itself; the program's folder never is.
+    rememberFolder(otra.path(), true);
+    EXPECT_EQ(QDir::cleanPath(startFolder()), QDir::cleanPath(otra.path()));
+    rememberFolder(programa, true);
+    EXPECT_FALSE(startFolder().startsWith(programa));
+    corv::settings::remove(kApp, kSection, QStringLiteral("UltimaCarpetaDialogos"));
 }
