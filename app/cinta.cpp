@@ -213,7 +213,16 @@ void CrearCintaArchivo() {
         }
     }
     menu.addFooterControl(ControlType::Button, kSalir, QStringLiteral("Salir"));
+    MostrarArchivoReciente();
+}
+
+void MostrarArchivoReciente() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    ribbon::SystemMenu& menu = cinta->systemMenu();
     const QString ultimo = settings::getText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"));
+    if (menu.recentFiles() == (ultimo.isEmpty() ? QStringList() : QStringList{ultimo})) return;
+    menu.clearRecentFiles();
     if (!ultimo.isEmpty()) menu.addRecentFile(ultimo);
 }
 
@@ -290,7 +299,23 @@ void SeleccionarVentana(Control& control) {
     });
 }
 
-// ---- Lookups ---------------------------------------------------------------------------------
+
+void MostrarTabInformes() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    const QList<ribbon::Tab*>& tabs = cinta->tabs();
+    int posicion = -1;
+    for (int i = 0; i < tabs.size() && posicion < 0; ++i)
+        for (ribbon::Group* g : tabs[i]->groups())
+            if (g->caption() == QLatin1String("Informes")) {
+                posicion = i;
+                break;
+            }
+    if (posicion < 0) posicion = tabs.indexOf(cinta->tab(tPoblacion));
+    if (posicion >= 0) cinta->setCurrentTab(posicion);
+}
+
+// --- lookups ---
 
 void HabilitarControl(ControlType tipo, int id, bool habilitado) {
     Ribbon* cinta = ObtenerCinta();

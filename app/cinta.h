@@ -47,6 +47,9 @@ void RegistrarIconos();
 // The whole ribbon: system button and file menu, "Ventanas" and "Opciones", the twelve tabs.
 void CrearCinta();
 void CrearCintaArchivo();
+// The file menu's recent-file entry: the setting "UltimoArchivo" as it stands now. The open
+// and create commands call it as soon as they have saved the setting.
+void MostrarArchivoReciente();
 void CrearCintaFinca(ribbon::Tab& tab);
 void CrearCintaAmbiente(ribbon::Tab& tab);
 void CrearCintaInsumos(ribbon::Tab& tab);
@@ -79,6 +82,9 @@ void SeleccionarVentana(ribbon::Control& control);
 qint64 IdVentana(QWidget* ventana);
 // The loaded window with that number, or null.
 QWidget* VentanaDeId(qint64 id);
+// Brings to the front the first tab that has a group "Informes" (the population's), or the
+// tab "Población" while no tab has one.
+void MostrarTabInformes();
 
 // The command table.
 using Accion = std::function<void(frmPrincipal&)>;

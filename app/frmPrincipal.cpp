@@ -111,6 +111,8 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     frmInforme_->setWindowTitle(QStringLiteral("Corvalenta"));
     frmInforme_->hide();
 
+    connect(webInforme_, &corv::web::PageView::pageEvent, this,
+            [this](const corv::web::PageEvent& e) { webInforme_PageEvent(e); });
     connect(webInforme_, &corv::web::PageView::loadFinished, this, [this](bool ok) {
         if (!esperandoInicio_) return;
         esperandoInicio_ = false;
@@ -227,6 +229,23 @@ void frmPrincipal::cargarWeb() {
         return;
     esperarMensajes();
     esperarMensajes();
+}
+
+void frmPrincipal::webInforme_PageEvent(const corv::web::PageEvent& evento) {
+    if (evento.kind != QLatin1String("click")) return;
+    // The card clicked, or the card that holds the clicked text.
+    QString comando = ObtenerAtributo(evento.source, QStringLiteral("data-comando"));
+    for (const corv::web::PageElement& padre : evento.parents) {
+        if (!comando.isEmpty()) break;
+        comando = ObtenerAtributo(padre, QStringLiteral("data-comando"));
+    }
+    if (comando == QLatin1String("abrir")) {
+        mnuArAbrir_Click();
+    } else if (comando == QLatin1String("nueva")) {
+        mnuNueva_Click();
+    } else if (comando == QLatin1String("informes")) {
+        corv::cinta::MostrarTabInformes();
+    }
 }
 
 bool frmPrincipal::MDIForm_Unload() {

@@ -12,6 +12,7 @@ class QMdiSubWindow;
 namespace corv::web {
 class PageView;
 struct PageElement;
+struct PageEvent;
 }
 
 class frmPrincipal : public QMainWindow {
@@ -31,6 +32,9 @@ public:
 
     // Shows the home page in the report viewer.
     void cargarWeb();
+    // A click on the home page: its cards "Abrir finca" and "Nueva finca" run the file
+    // commands, "Informes" brings the reports' tab of the ribbon to the front.
+    void webInforme_PageEvent(const corv::web::PageEvent& evento);
 
     // Members other windows read and write.
     QString m_sNomFinca;                    // the open farm's name; empty while none is open

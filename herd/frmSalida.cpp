@@ -18,6 +18,7 @@
 #include "comun/basFunciones_formularios.h"
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -88,7 +89,7 @@ frmSalida::frmSalida(QWidget* parent) : QWidget(parent) {
     agregar(txtNombreAnimal, "txtNombreAnimal", etiquetaNueva("lblIdAnimal", QStringLiteral("Id. animal")), 285);
     cboMotivoSalida = new QComboBox(this);
     agregar(cboMotivoSalida, "cboMotivoSalida", etiquetaNueva("lblMotivoSalida", QStringLiteral("Motivo salida")), 315);
-    dpFecha = new QDateEdit(this);
+    dpFecha = new corv::ui::CajaFecha(this);
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     agregar(dpFecha, "dpFecha", etiquetaNueva("lblFecha", QStringLiteral("Fecha")), 315);

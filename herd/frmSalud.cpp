@@ -24,6 +24,7 @@
 #include "comun/CListaGenerica.h"
 #include "herd/frmServicios.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -73,7 +74,7 @@ frmSalud::frmSalud(QWidget* parent) : QDialog(parent) {
 
     Label1 = etiqueta(this, "Label1", QStringLiteral("Tratamiento de salud preventiva"));
     lblFecha = etiqueta(this, "lblFecha", QStringLiteral("Fecha"));
-    dpFecha = new QDateEdit(this);
+    dpFecha = new corv::ui::CajaFecha(this);
     dpFecha->setObjectName(QStringLiteral("dpFecha"));
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));

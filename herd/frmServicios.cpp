@@ -18,6 +18,7 @@
 #include "entry/frmDatos.h"
 #include "herd/CSemenSalida.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 
 using corv::Procedimiento;
 
@@ -56,7 +57,7 @@ frmServicios::frmServicios(QWidget* parent) : QDialog(parent) {
     cboToro->setObjectName(QStringLiteral("cboToro"));
     lblFecha = new QLabel(QStringLiteral("Fecha"), marco);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    dpFecha = new QDateEdit(marco);
+    dpFecha = new corv::ui::CajaFecha(marco);
     dpFecha->setObjectName(QStringLiteral("dpFecha"));
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -90,12 +90,15 @@ CREATE TABLE Razas (
     GuidListaRaza TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
--- Palpation findings.
--- Parte: 0 ovaries, 1 uterus, 2 secretion.
+-- Palpation findings. Parte is the organ a finding describes (0 the ovaries, 1 the uterus,
+-- 2 the secretion); the grid's lists offer each column the findings of its organ. Some
+-- readers take Descripcion as the fifth field: keep the order.
 CREATE TABLE ListaHallazgos (
     IDHallazgo INTEGER PRIMARY KEY AUTOINCREMENT,
-    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
     Parte INTEGER DEFAULT 0,
+    Izquierdo BOOLEAN,
+    Derecho BOOLEAN,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidListaHallazgo TEXT COLLATE NOCASE DEFAULT {{GUID}}

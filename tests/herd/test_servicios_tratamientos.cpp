@@ -162,8 +162,10 @@ protected:
         db().exec("DELETE FROM ListaElementos");
         db().exec("DELETE FROM ListaDiagnosticos");
         db().exec("DELETE FROM ListaCuentasKardex");
+        db().exec("DELETE FROM ListaPreventiva");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento, Activo) VALUES "
                   "(1, 'Vacuna Aftosa', -1), (2, 'Ivermectina', -1), (3, 'Viejo', 0)");
+        db().exec("DELETE FROM ListaDiagnosticos");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (5, 'Mastitis'), (6, 'Cojera')");
         db().exec("INSERT INTO ListaCuentasKardex (IDListaCuentasKardex, Descripcion) VALUES (8, 'Sanidad'), (9, 'Cria')");
         animal(1, "Nube", true);
