@@ -1,0 +1,336 @@
+#include "reports/engine/basInformes_contadores.h"
+
+#include <algorithm>
+
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "comun/ParametrosInforme.h"
+#include "platform/core/conv.h"
+
+namespace corv::basInformes {
+namespace {
+
+const QString kModulo = QStringLiteral("basInformes");
+
+QVariant iso(const QDate& d) { return conv::dateToDb(d); }
+QDate fecha(const QVariant& v) { return v.isValid() ? conv::dateFromDb(v, false) : QDate(); }
+qint32 dias(const QDate& desde, const QDate& hasta) { return qint32(desde.daysTo(hasta)); }
+
+// A counter with its error handling: a failure goes to the controller, and leaving gives
+// the value reached so far.
+template <class F>
+qint32 contar(const char* nombre, F&& f) {
+    Procedimiento p(QString::fromLatin1(nombre), kModulo);
+    qint32 r = 0;
+    p.paso = 1;
+    p.ejecutar([&] { r = f(); });
+    return r;
+}
+
+// Steps 1 and 2 of the open-days counters: the window cut to the presence, or none.
+bool ventanaPresencia(const QDate& desde, const QDate& hasta, const QDate& entrada, const QDate& salida,
+                      QDate& inicio, QDate& fin) {
+    inicio = desde;
+    if (entrada.isValid()) {
+        if (entrada > hasta) return false;
+        if (entrada > desde) inicio = entrada;
+    }
+    fin = hasta;
+    if (salida.isValid()) {
+        if (salida < desde) return false;
+        if (salida < hasta) fin = salida;
+    }
+    return true;
+}
+
+}  // namespace
+
+qint32 NumeroDiasAnimalCategoria(const QDate& entrada, const QDate& salida, const QDate& inicioCategoria,
+                                 const QDate& finCategoria, const QDate& desde, const QDate& hasta) {
+    QDate inicio = desde, fin = hasta;
+    for (const QDate& d : {entrada, inicioCategoria})
+        if (d.isValid() && (!inicio.isValid() || d > inicio)) inicio = d;
+    for (const QDate& d : {salida, finCategoria})
+        if (d.isValid() && (!fin.isValid() || d < fin)) fin = d;
+    if (!inicio.isValid() || !fin.isValid()) return 0;
+    return std::max<qint32>(0, dias(inicio, fin));
+}
+
+void NumeroDiasVacaEnOrdeno() {
+    Procedimiento p(QStringLiteral("NumeroDiasVacaEnOrdeno"), kModulo);
+    auto& par = g_parametrosInforme;
+    qint16* limites[] = {&par.g_iEdadMaxHembraLactante,     &par.g_iEdadMaxMachoLactante,
+                         &par.g_iEdadMaxHembraCrecimiento1, &par.g_iEdadMaxMachoCrecimiento1,
+                         &par.g_iEdadMaxHembraCrecimiento2, &par.g_iEdadMaxMachoCrecimiento2};
+    std::vector<db::Row> filas;
+    p.paso = 1;
+    if (!p.ejecutar([&] {
+            filas = BaseFinca().query(QStringLiteral("SELECT IDCategoria, Maxima FROM Categorias ORDER BY rowid")).all();
+        }))
+        return;
+    for (const db::Row& f : filas) {
+        const int id = f.value(QStringLiteral("IDCategoria")).toInt();
+        if (id < 1 || id > 6) continue;
+        p.paso = 2;
+        if (!p.ejecutar([&] { *limites[id - 1] = conv::toShortInt(f.value(QStringLiteral("Maxima"))); })) return;
+    }
+}
+
+// ---- The counters ------------------------------------------------------------------------
+
+qint32 NumeroCaloresPeriodoAnimal(const FuenteEventos& f, qint32 id, const QDate& desde, const QDate& hasta) {
+    return contar("NumeroCaloresPeriodoAnimal", [&] { return f.Calores(id, desde, hasta); });
+}
+
+qint32 NumeroDiasVaca(const FuenteEventos& f, qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                      const QDate& salida) {
+    return contar("NumeroDiasVaca", [&]() -> qint32 {
+        if (salida.isValid() && salida < desde) return 0;
+        QDate referencia = desde;
+        if (entrada.isValid() && entrada > desde) {
+            if (entrada >= hasta) return 0;
+            referencia = entrada;
+        }
+        // Only calvings strictly before the window's last day count.
+        const QDate parto = f.PrimerParto(id, hasta, false);
+        if (!parto.isValid()) return 0;
+        const QDate inicio = parto < referencia ? referencia : parto;
+        const QDate fin = salida.isValid() && salida <= hasta ? salida : hasta;
+        // A calving dated after the exit leaves no day as a cow.
+        return std::max<qint32>(0, dias(inicio, fin) + 1);
+    });
+}
+
+qint32 NumeroDiasVacaVacia(const FuenteEventos& f, qint32 id, const QDate& desde, const QDate& hasta,
+                           const QDate& entrada, const QDate& salida) {
+    return contar("NumeroDiasVacaVacia", [&]() -> qint32 {
+        QDate inicio, fin;
+        if (!ventanaPresencia(desde, hasta, entrada, salida, inicio, fin)) return 0;
+        const QDate antes = f.UltimoParto(id, QDate(), inicio);
+        const QDate dentro = f.UltimoParto(id, inicio, fin);
+        if (antes.isValid() && !dentro.isValid()) {
+            // Pregnant at the start: conceived after that calving and by the start.
+            if (f.PrimeraConcepcion(id, antes, inicio).isValid()) return 0;
+        } else if (!antes.isValid() && !dentro.isValid()) {
+            return 0;  // never calved: not a cow
+        }
+        if (dentro.isValid()) inicio = dentro;
+        // The open stretch ends at the first conception.
+        const QDate concepcion = f.PrimeraConcepcion(id, inicio.addDays(-1), fin);
+        if (concepcion.isValid()) fin = concepcion;
+        return dias(inicio, fin) + 1;
+    });
+}
+
+qint32 NumeroDiasToro(const QDate& desde, const QDate& hasta, const QDate& entrada, const QDate& salida) {
+    if (salida.isValid() && salida < desde) return 0;
+    if (entrada.isValid() && entrada > hasta) return 0;
+    const QDate inicio = entrada.isValid() && entrada > desde ? entrada : desde;
+    const QDate fin = salida.isValid() && salida <= hasta ? salida : hasta;
+    return dias(inicio, fin) + 1;
+}
+
+qint32 NumeroDiasNovilla(const FuenteEventos& f, qint32 id, const QDate& desde, const QDate& hasta,
+                         const QDate& entrada, const QDate& salida, const QDate& fechaApta) {
+    return contar("NumeroDiasNovilla", [&]() -> qint32 {
+        if (salida.isValid() && salida < desde) return 0;
+        if (!fechaApta.isValid()) return 0;  // no birth date: never of breeding age
+        const QDate parto = f.PrimerParto(id, QDate(), false);
+        const bool entroAntes = !entrada.isValid() || entrada <= desde;
+        const QDate desdeQue = entroAntes ? desde : entrada;
+        if (!entroAntes && entrada >= hasta) return 0;
+        QDate fin = hasta;
+        if (parto.isValid()) {
+            if (parto < desdeQue) return 0;  // a cow for the whole window, or entered as one
+            if (parto < hasta) fin = parto;
+        }
+        QDate inicio;
+        if (entrada.isValid() && fechaApta < entrada) {
+            inicio = entrada > desde ? entrada : desde;
+        } else if (fechaApta < desde) {
+            inicio = desde;
+        } else if (fechaApta < hasta) {
+            inicio = fechaApta;
+        } else {
+            return 0;
+        }
+        if (salida.isValid() && salida < fin) fin = salida;
+        // One day alone counts 0.
+        return fin > inicio ? dias(inicio, fin) + 1 : 0;
+    });
+}
+
+qint32 NumeroDiasNovillaVacia(const FuenteEventos& f, qint32 id, const QDate& desde, const QDate& hasta,
+                              const QDate& entrada, const QDate& salida, const QDate& fechaApta) {
+    return contar("NumeroDiasNovillaVacia", [&]() -> qint32 {
+        QDate inicio, fin;
+        if (!ventanaPresencia(desde, hasta, entrada, salida, inicio, fin)) return 0;
+        if (!fechaApta.isValid() || fechaApta > fin) return 0;
+        if (fechaApta > inicio) inicio = fechaApta;
+        // A cow by the end of the window.
+        const QDate parto = f.PrimerParto(id, QDate(), true);
+        if (parto.isValid() && parto <= fin) return 0;
+        if (f.PrimeraConcepcion(id, QDate(), inicio).isValid()) return 0;  // pregnant at the start
+        const QDate concepcion = f.PrimeraConcepcion(id, inicio.addDays(-1), fin);
+        if (concepcion.isValid()) fin = concepcion;
+        return dias(inicio, fin) + 1;
+    });
+}
+
+// ---- Events read from the farm file --------------------------------------------------------
+
+QDate EventosEnFinca::PrimerParto(qint32 id, const QDate& antesDe, bool soloReales) const {
+    QString sql = QStringLiteral("SELECT min(substr(Fecha, 1, 10)) FROM Partos WHERE IDAnimal = ? AND Fecha IS NOT NULL");
+    db::Params v{id};
+    if (antesDe.isValid()) {
+        sql += QStringLiteral(" AND substr(Fecha, 1, 10) < ?");
+        v.add(iso(antesDe));
+    }
+    if (soloReales) sql += QStringLiteral(" AND IDParto > 0");
+    return fecha(BaseFinca().scalar(sql, v));
+}
+
+QDate EventosEnFinca::UltimoParto(qint32 id, const QDate& desde, const QDate& hasta) const {
+    QString sql = QStringLiteral("SELECT max(substr(Fecha, 1, 10)) FROM Partos WHERE IDAnimal = ? "
+                                 "AND substr(Fecha, 1, 10) <= ?");
+    db::Params v{id, iso(hasta)};
+    if (desde.isValid()) {
+        sql += QStringLiteral(" AND substr(Fecha, 1, 10) >= ?");
+        v.add(iso(desde));
+    }
+    return fecha(BaseFinca().scalar(sql, v));
+}
+
+QDate EventosEnFinca::PrimeraConcepcion(qint32 id, const QDate& despuesDe, const QDate& hasta) const {
+    const QString concepcion = QStringLiteral("date(Fecha, '-' || CAST(DiasGestacion AS INTEGER) || ' days')");
+    QString sql = QStringLiteral("SELECT min(") + concepcion +
+                  QStringLiteral(") FROM Palpaciones WHERE IDAnimal = ? AND DiasGestacion > 20 AND ") + concepcion +
+                  QStringLiteral(" <= ?");
+    db::Params v{id, iso(hasta)};
+    if (despuesDe.isValid()) {
+        sql += QStringLiteral(" AND ") + concepcion + QStringLiteral(" > ?");
+        v.add(iso(despuesDe));
+    }
+    return fecha(BaseFinca().scalar(sql, v));
+}
+
+qint32 EventosEnFinca::Calores(qint32 id, const QDate& desde, const QDate& hasta) const {
+    // The whole last day counts, whatever the time of the heat.
+    return BaseFinca()
+        .scalar(QStringLiteral("SELECT count(*) FROM CaloresServicios WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"),
+                {id, iso(desde), iso(hasta.addDays(1))})
+        .toInt();
+}
+
+qint32 NumeroCaloresPeriodoAnimal(qint32 id, const QDate& desde, const QDate& hasta) {
+    return NumeroCaloresPeriodoAnimal(EventosEnFinca(), id, desde, hasta);
+}
+qint32 NumeroDiasVaca(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada, const QDate& salida) {
+    return NumeroDiasVaca(EventosEnFinca(), id, desde, hasta, entrada, salida);
+}
+qint32 NumeroDiasVacaVacia(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                           const QDate& salida) {
+    return NumeroDiasVacaVacia(EventosEnFinca(), id, desde, hasta, entrada, salida);
+}
+qint32 NumeroDiasNovilla(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada, const QDate& salida,
+                         const QDate& fechaApta) {
+    return NumeroDiasNovilla(EventosEnFinca(), id, desde, hasta, entrada, salida, fechaApta);
+}
+qint32 NumeroDiasNovillaVacia(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                              const QDate& salida, const QDate& fechaApta) {
+    return NumeroDiasNovillaVacia(EventosEnFinca(), id, desde, hasta, entrada, salida, fechaApta);
+}
+
+// ---- The set form --------------------------------------------------------------------------
+
+ContadoresDias ContadoresDias::DePoblacion() {
+    ContadoresDias c;
+    Procedimiento p(QStringLiteral("ContadoresDias"), kModulo);
+    p.paso = 1;
+    p.ejecutar([&] {
+        auto& db = BaseFinca();
+        auto partos = db.query(QStringLiteral("SELECT IDAnimal, IDParto, Fecha FROM Partos WHERE Fecha IS NOT NULL "
+                                              "AND IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
+        while (partos.next())
+            c.eventos_[partos.value(QStringLiteral("IDAnimal")).toInt()].partos.push_back(
+                {fecha(partos.value(QStringLiteral("Fecha"))), partos.value(QStringLiteral("IDParto")).toLongLong() > 0});
+        auto palpaciones = db.query(QStringLiteral("SELECT IDAnimal, Fecha, CAST(DiasGestacion AS INTEGER) AS Dias "
+                                                   "FROM Palpaciones WHERE DiasGestacion > 20 "
+                                                   "AND IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
+        while (palpaciones.next()) {
+            const QDate f = fecha(palpaciones.value(QStringLiteral("Fecha")));
+            if (!f.isValid()) continue;
+            c.eventos_[palpaciones.value(QStringLiteral("IDAnimal")).toInt()].concepciones.push_back(
+                f.addDays(-palpaciones.value(QStringLiteral("Dias")).toLongLong()));
+        }
+        auto calores = db.query(QStringLiteral("SELECT IDAnimal, Fecha FROM CaloresServicios "
+                                               "WHERE IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
+        while (calores.next()) {
+            const QDate f = fecha(calores.value(QStringLiteral("Fecha")));
+            if (f.isValid()) c.eventos_[calores.value(QStringLiteral("IDAnimal")).toInt()].calores.push_back(f);
+        }
+    });
+    for (auto& e : c.eventos_) {
+        std::sort(e.partos.begin(), e.partos.end(), [](const Parto& a, const Parto& b) { return a.fecha < b.fecha; });
+        std::sort(e.concepciones.begin(), e.concepciones.end());
+        std::sort(e.calores.begin(), e.calores.end());
+    }
+    return c;
+}
+
+QDate ContadoresDias::PrimerParto(qint32 id, const QDate& antesDe, bool soloReales) const {
+    const auto it = eventos_.constFind(id);
+    if (it == eventos_.constEnd()) return {};
+    for (const Parto& p : it->partos) {
+        if (antesDe.isValid() && p.fecha >= antesDe) break;
+        if (!soloReales || p.real) return p.fecha;
+    }
+    return {};
+}
+
+QDate ContadoresDias::UltimoParto(qint32 id, const QDate& desde, const QDate& hasta) const {
+    const auto it = eventos_.constFind(id);
+    if (it == eventos_.constEnd()) return {};
+    const auto& v = it->partos;
+    auto fin = std::upper_bound(v.begin(), v.end(), hasta, [](const QDate& d, const Parto& p) { return d < p.fecha; });
+    if (fin == v.begin()) return {};
+    const QDate ultimo = std::prev(fin)->fecha;
+    return desde.isValid() && ultimo < desde ? QDate() : ultimo;
+}
+
+QDate ContadoresDias::PrimeraConcepcion(qint32 id, const QDate& despuesDe, const QDate& hasta) const {
+    const auto it = eventos_.constFind(id);
+    if (it == eventos_.constEnd()) return {};
+    const auto& v = it->concepciones;
+    auto d = despuesDe.isValid() ? std::upper_bound(v.begin(), v.end(), despuesDe) : v.begin();
+    return d != v.end() && *d <= hasta ? *d : QDate();
+}
+
+qint32 ContadoresDias::Calores(qint32 id, const QDate& desde, const QDate& hasta) const {
+    const auto it = eventos_.constFind(id);
+    if (it == eventos_.constEnd()) return 0;
+    const auto& v = it->calores;
+    return qint32(std::upper_bound(v.begin(), v.end(), hasta) - std::lower_bound(v.begin(), v.end(), desde));
+}
+
+qint32 ContadoresDias::NumeroCaloresPeriodoAnimal(qint32 id, const QDate& desde, const QDate& hasta) const {
+    return basInformes::NumeroCaloresPeriodoAnimal(*this, id, desde, hasta);
+}
+qint32 ContadoresDias::NumeroDiasVaca(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                                      const QDate& salida) const {
+    return basInformes::NumeroDiasVaca(*this, id, desde, hasta, entrada, salida);
+}
+qint32 ContadoresDias::NumeroDiasVacaVacia(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                                           const QDate& salida) const {
+    return basInformes::NumeroDiasVacaVacia(*this, id, desde, hasta, entrada, salida);
+}
+qint32 ContadoresDias::NumeroDiasNovilla(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                                         const QDate& salida, const QDate& fechaApta) const {
+    return basInformes::NumeroDiasNovilla(*this, id, desde, hasta, entrada, salida, fechaApta);
+}
+qint32 ContadoresDias::NumeroDiasNovillaVacia(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
+                                              const QDate& salida, const QDate& fechaApta) const {
+    return basInformes::NumeroDiasNovillaVacia(*this, id, desde, hasta, entrada, salida, fechaApta);
+}
+
+}  // namespace corv::basInformes
