@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "comun/ParametrosInforme.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"
+
+// Readable failures for Qt's text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace corv::test {
 
