@@ -36,8 +36,14 @@ FROM Animales a
 WHERE coalesce(a.EsPajilla, 0) = 0
   AND NOT EXISTS (SELECT 1 FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal AND e.Fecha IS NOT NULL);
 CREATE INDEX IX_SalidaAnimales_IDAnimalFecha ON SalidaAnimales (IDAnimal, Fecha);
--- The parity windows walk an animal's calvings by number.
-CREATE INDEX IX_Partos_IDAnimalIDParto ON Partos (IDAnimal, IDParto);
+-- The parity windows walk an animal's calvings by number; the day counters read every
+-- calving, and every conception of the palpations, from these indexes alone (the tables
+-- are wider and cost far more to read whole).
+CREATE INDEX IX_Partos_IDAnimalIDParto ON Partos (IDAnimal, IDParto, Fecha);
+CREATE INDEX IX_Palpaciones_Gestacion ON Palpaciones (IDAnimal, Fecha, DiasGestacion);
+-- The membership windows take a group's or a paddock's stays from these indexes alone.
+CREATE INDEX IX_Grupos_Estancias ON Grupos (IDGrupo, FechaEntrada, FechaSalida, IDAnimal);
+CREATE INDEX IX_Pastoreo_Estancias ON Pastoreo (IDPotrero, FechaEntrada, FechaSalida, IDAnimal);
 
 -- Work tables of a report run, rebuilt by every run with the same definition: the analysed
 -- population, its parity windows and its membership windows. The families test membership

@@ -243,32 +243,93 @@ qint32 NumeroDiasNovillaVacia(qint32 id, const QDate& desde, const QDate& hasta,
 
 // ---- The set form --------------------------------------------------------------------------
 
+namespace {
+
+// The days and numbers of one animal's events as group_concat gives them: texts joined by
+// commas. A day is the "yyyy-MM-dd" a stored value starts with (a time may follow).
+QDate dia(const QChar* t, qsizetype n) {
+    if (n < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return {};
+    int v[3] = {0, 0, 0};
+    const int desde[3] = {0, 5, 8}, largo[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k)
+        for (int i = desde[k]; i < desde[k] + largo[k]; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return {};
+            v[k] = v[k] * 10 + (c - u'0');
+        }
+    return QDate(v[0], v[1], v[2]);
+}
+
+}  // namespace
+
+QDate DiaDe(const QVariant& valor) {
+    if (!valor.isValid()) return {};
+    const QString t = valor.toString();
+    const QDate d = dia(t.constData(), t.size());
+    return d.isValid() ? d : fecha(valor);
+}
+
+namespace {
+
+template <class F>
+void partes(const QString& lista, F&& cada) {
+    const QChar* p = lista.constData();
+    const qsizetype n = lista.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= n; ++i)
+        if (i == n || p[i] == QLatin1Char(',')) {
+            cada(p + inicio, i - inicio);
+            inicio = i + 1;
+        }
+}
+
+std::vector<QDate> dias(const QString& lista) {
+    std::vector<QDate> r;
+    partes(lista, [&](const QChar* t, qsizetype n) { r.push_back(dia(t, n)); });
+    return r;
+}
+
+std::vector<qint64> numeros(const QString& lista) {
+    std::vector<qint64> r;
+    partes(lista, [&](const QChar* t, qsizetype n) { r.push_back(QStringView(t, n).toLongLong()); });
+    return r;
+}
+
+}  // namespace
+
 ContadoresDias ContadoresDias::DePoblacion() {
     ContadoresDias c;
     Procedimiento p(QStringLiteral("ContadoresDias"), kModulo);
     p.paso = 1;
     p.ejecutar([&] {
         auto& db = BaseFinca();
-        auto partos = db.query(QStringLiteral("SELECT IDAnimal, IDParto, Fecha FROM Partos WHERE Fecha IS NOT NULL "
-                                              "AND IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
-        while (partos.next())
-            c.eventos_[partos.value(QStringLiteral("IDAnimal")).toInt()].partos.push_back(
-                {fecha(partos.value(QStringLiteral("Fecha"))), partos.value(QStringLiteral("IDParto")).toLongLong() > 0});
-        auto palpaciones = db.query(QStringLiteral("SELECT IDAnimal, Fecha, CAST(DiasGestacion AS INTEGER) AS Dias "
-                                                   "FROM Palpaciones WHERE DiasGestacion > 20 "
-                                                   "AND IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
-        while (palpaciones.next()) {
-            const QDate f = fecha(palpaciones.value(QStringLiteral("Fecha")));
-            if (!f.isValid()) continue;
-            c.eventos_[palpaciones.value(QStringLiteral("IDAnimal")).toInt()].concepciones.push_back(
-                f.addDays(-palpaciones.value(QStringLiteral("Dias")).toLongLong()));
+        // The analysed animals; then each table read once, whole, one row per animal with its
+        // days joined (the engine's indexes hold every column read, so no table page is).
+        {
+            auto q = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos"));
+            while (q.next()) c.eventos_.insert(q.value(0).toInt(), Eventos{});
         }
-        auto calores = db.query(QStringLiteral("SELECT IDAnimal, Fecha FROM CaloresServicios "
-                                               "WHERE IDAnimal IN (SELECT IDAnimal FROM Incluidos)"));
-        while (calores.next()) {
-            const QDate f = fecha(calores.value(QStringLiteral("Fecha")));
-            if (f.isValid()) c.eventos_[calores.value(QStringLiteral("IDAnimal")).toInt()].calores.push_back(f);
-        }
+        auto leer = [&](const QString& sql, auto&& guardar) {
+            auto q = db.query(sql);
+            const int id = q.indexOf(QStringLiteral("IDAnimal")), d = q.indexOf(QStringLiteral("Dias")),
+                      x = q.indexOf(QStringLiteral("Otros"));
+            while (q.next()) {
+                const auto it = c.eventos_.find(q.value(id).toInt());
+                if (it == c.eventos_.end()) continue;
+                const std::vector<QDate> fechas = dias(q.value(d).toString());
+                const std::vector<qint64> otros = x < 0 ? std::vector<qint64>() : numeros(q.value(x).toString());
+                for (size_t k = 0; k < fechas.size(); ++k)
+                    if (fechas[k].isValid()) guardar(*it, fechas[k], k < otros.size() ? otros[k] : 0);
+            }
+        };
+        leer(QStringLiteral("SELECT IDAnimal, group_concat(Fecha) AS Dias, group_concat(IDParto) AS Otros FROM Partos "
+                            "WHERE Fecha IS NOT NULL GROUP BY IDAnimal"),
+             [](Eventos& e, const QDate& f, qint64 numero) { e.partos.push_back({f, numero > 0}); });
+        leer(QStringLiteral("SELECT IDAnimal, group_concat(Fecha) AS Dias, group_concat(CAST(DiasGestacion AS INTEGER)) "
+                            "AS Otros FROM Palpaciones WHERE DiasGestacion > 20 GROUP BY IDAnimal"),
+             [](Eventos& e, const QDate& f, qint64 dias) { e.concepciones.push_back(f.addDays(-dias)); });
+        leer(QStringLiteral("SELECT IDAnimal, group_concat(Fecha) AS Dias FROM CaloresServicios GROUP BY IDAnimal"),
+             [](Eventos& e, const QDate& f, qint64) { e.calores.push_back(f); });
     });
     for (auto& e : c.eventos_) {
         std::sort(e.partos.begin(), e.partos.end(), [](const Parto& a, const Parto& b) { return a.fecha < b.fecha; });

@@ -13,6 +13,10 @@
 
 namespace corv::basInformes {
 
+// The day a stored date starts with ("yyyy-MM-dd", a time may follow), read without the
+// general date parser, for the set forms that read many rows; other text goes through it.
+QDate DiaDe(const QVariant& valor);
+
 // Days common to the presence, the category window and the column, counted as end minus
 // start (one day counts 0); 0 when they share no stretch.
 qint32 NumeroDiasAnimalCategoria(const QDate& entrada, const QDate& salida, const QDate& inicioCategoria,

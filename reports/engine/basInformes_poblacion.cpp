@@ -363,10 +363,14 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
             // One window per combination of a group window, the parity window and a paddock
             // window of the same animal, cut to the window; a kind without values stands as
             // the whole window. Open ends close at its last day.
-            const QString g = grupos ? QStringLiteral(" INNER JOIN temp.tmpVentanasGrupo g ON g.IDAnimal = tp.IDAnimal")
-                                     : QString();
-            const QString r = praderas ? QStringLiteral(" INNER JOIN temp.tmpVentanasPradera r ON r.IDAnimal = tp.IDAnimal")
-                                       : QString();
+            // The few membership windows lead; each finds its animal's parity window.
+            QString origen;
+            if (grupos) origen += QStringLiteral("temp.tmpVentanasGrupo g CROSS JOIN ");
+            if (praderas) origen += QStringLiteral("temp.tmpVentanasPradera r CROSS JOIN ");
+            origen += QStringLiteral("TempParto tp");
+            QString enlaces;
+            if (grupos) enlaces += QStringLiteral(" AND g.IDAnimal = tp.IDAnimal");
+            if (praderas) enlaces += QStringLiteral(" AND r.IDAnimal = tp.IDAnimal");
             db.exec(QStringLiteral("INSERT INTO IncluidosDinamicos (IDAnimal, FechaInicio, FechaFin) "
                                    "SELECT IDAnimal, Inicio, Fin FROM (SELECT tp.IDAnimal AS IDAnimal, "
                                    "max(tp.FechaInicial, ") +
@@ -375,9 +379,10 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
                         QStringLiteral(":desde) AS Inicio, min(coalesce(tp.FechaFinal, :hasta), ") +
                         (grupos ? QStringLiteral("coalesce(g.Fin, :hasta), ") : QString()) +
                         (praderas ? QStringLiteral("coalesce(r.Fin, :hasta), ") : QString()) +
-                        QStringLiteral(":hasta) AS Fin FROM TempParto tp") + g + r +
+                        QStringLiteral(":hasta) AS Fin FROM ") + origen +
                         QStringLiteral(" WHERE tp.IDAnimal IN (SELECT IDAnimal FROM Incluidos) "
-                                       "AND tp.FechaInicial IS NOT NULL) WHERE Inicio <= Fin"),
+                                       "AND tp.FechaInicial IS NOT NULL") +
+                        enlaces + QStringLiteral(") WHERE Inicio <= Fin"),
                     v);
         }
         t.commit();
