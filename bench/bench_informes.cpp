@@ -204,13 +204,14 @@ void familiaBanco(EscritorReporte& w, bi::Catalogo catalogo) {
         for (const Animal& a : animales) {
             if (dinamico && !ventanas.contains(a.id)) continue;
             if (a.hembra) {
-                diasVaca += contadores.NumeroDiasVaca(a.id, v.desde, v.hasta, a.entrada, a.salida);
-                const qint32 vacia = contadores.NumeroDiasVacaVacia(a.id, v.desde, v.hasta, a.entrada, a.salida);
+                const auto f = contadores.Animal(a.id);
+                diasVaca += bi::NumeroDiasVaca(f, a.id, v.desde, v.hasta, a.entrada, a.salida);
+                const qint32 vacia = bi::NumeroDiasVacaVacia(f, a.id, v.desde, v.hasta, a.entrada, a.salida);
                 diasVacia += vacia;
                 if (vacia > 0) abiertos.push_back(vacia);
-                diasNovilla += contadores.NumeroDiasNovilla(a.id, v.desde, v.hasta, a.entrada, a.salida, a.apta);
-                diasNovillaVacia += contadores.NumeroDiasNovillaVacia(a.id, v.desde, v.hasta, a.entrada, a.salida, a.apta);
-                calores += contadores.NumeroCaloresPeriodoAnimal(a.id, v.desde, v.hasta);
+                diasNovilla += bi::NumeroDiasNovilla(f, a.id, v.desde, v.hasta, a.entrada, a.salida, a.apta);
+                diasNovillaVacia += bi::NumeroDiasNovillaVacia(f, a.id, v.desde, v.hasta, a.entrada, a.salida, a.apta);
+                calores += bi::NumeroCaloresPeriodoAnimal(f, a.id, v.desde, v.hasta);
             } else {
                 diasToro += bi::NumeroDiasToro(v.desde, v.hasta, a.entrada, a.salida);
             }

@@ -18,13 +18,18 @@ qint32 dias(const QDate& desde, const QDate& hasta) { return qint32(desde.daysTo
 
 // A counter with its error handling: a failure goes to the controller, and leaving gives
 // the value reached so far.
+// The controller is asked only on a failure: the set form calls the counters millions of
+// times per run.
 template <class F>
 qint32 contar(const char* nombre, F&& f) {
-    Procedimiento p(QString::fromLatin1(nombre), kModulo);
-    qint32 r = 0;
-    p.paso = 1;
-    p.ejecutar([&] { r = f(); });
-    return r;
+    for (;;) {
+        try {
+            return f();
+        } catch (const Error& e) {
+            if (ManejoErrores(e.numero(), e.descripcion(), QString::fromLatin1(nombre), kModulo, 1) != kReintentar)
+                return 0;
+        }
+    }
 }
 
 // Steps 1 and 2 of the open-days counters: the window cut to the presence, or none.
@@ -339,40 +344,59 @@ ContadoresDias ContadoresDias::DePoblacion() {
     return c;
 }
 
-QDate ContadoresDias::PrimerParto(qint32 id, const QDate& antesDe, bool soloReales) const {
-    const auto it = eventos_.constFind(id);
-    if (it == eventos_.constEnd()) return {};
-    for (const Parto& p : it->partos) {
+QDate ContadoresDias::primerParto(const Eventos* e, const QDate& antesDe, bool soloReales) {
+    if (!e) return {};
+    for (const Parto& p : e->partos) {
         if (antesDe.isValid() && p.fecha >= antesDe) break;
         if (!soloReales || p.real) return p.fecha;
     }
     return {};
 }
 
-QDate ContadoresDias::UltimoParto(qint32 id, const QDate& desde, const QDate& hasta) const {
-    const auto it = eventos_.constFind(id);
-    if (it == eventos_.constEnd()) return {};
-    const auto& v = it->partos;
+QDate ContadoresDias::ultimoParto(const Eventos* e, const QDate& desde, const QDate& hasta) {
+    if (!e) return {};
+    const auto& v = e->partos;
     auto fin = std::upper_bound(v.begin(), v.end(), hasta, [](const QDate& d, const Parto& p) { return d < p.fecha; });
     if (fin == v.begin()) return {};
     const QDate ultimo = std::prev(fin)->fecha;
     return desde.isValid() && ultimo < desde ? QDate() : ultimo;
 }
 
-QDate ContadoresDias::PrimeraConcepcion(qint32 id, const QDate& despuesDe, const QDate& hasta) const {
-    const auto it = eventos_.constFind(id);
-    if (it == eventos_.constEnd()) return {};
-    const auto& v = it->concepciones;
+QDate ContadoresDias::primeraConcepcion(const Eventos* e, const QDate& despuesDe, const QDate& hasta) {
+    if (!e) return {};
+    const auto& v = e->concepciones;
     auto d = despuesDe.isValid() ? std::upper_bound(v.begin(), v.end(), despuesDe) : v.begin();
     return d != v.end() && *d <= hasta ? *d : QDate();
 }
 
-qint32 ContadoresDias::Calores(qint32 id, const QDate& desde, const QDate& hasta) const {
-    const auto it = eventos_.constFind(id);
-    if (it == eventos_.constEnd()) return 0;
-    const auto& v = it->calores;
+qint32 ContadoresDias::calores(const Eventos* e, const QDate& desde, const QDate& hasta) {
+    if (!e) return 0;
+    const auto& v = e->calores;
     return qint32(std::upper_bound(v.begin(), v.end(), hasta) - std::lower_bound(v.begin(), v.end(), desde));
 }
+
+namespace {
+template <class H>
+auto buscar(const H& hash, qint32 id) {
+    const auto it = hash.constFind(id);
+    return it == hash.constEnd() ? nullptr : &*it;
+}
+}  // namespace
+
+QDate ContadoresDias::PrimerParto(qint32 id, const QDate& antesDe, bool soloReales) const {
+    return primerParto(buscar(eventos_, id), antesDe, soloReales);
+}
+QDate ContadoresDias::UltimoParto(qint32 id, const QDate& desde, const QDate& hasta) const {
+    return ultimoParto(buscar(eventos_, id), desde, hasta);
+}
+QDate ContadoresDias::PrimeraConcepcion(qint32 id, const QDate& despuesDe, const QDate& hasta) const {
+    return primeraConcepcion(buscar(eventos_, id), despuesDe, hasta);
+}
+qint32 ContadoresDias::Calores(qint32 id, const QDate& desde, const QDate& hasta) const {
+    return calores(buscar(eventos_, id), desde, hasta);
+}
+
+ContadoresDias::DeUnAnimal ContadoresDias::Animal(qint32 id) const { return DeUnAnimal(buscar(eventos_, id)); }
 
 qint32 ContadoresDias::NumeroCaloresPeriodoAnimal(qint32 id, const QDate& desde, const QDate& hasta) const {
     return basInformes::NumeroCaloresPeriodoAnimal(*this, id, desde, hasta);

@@ -95,6 +95,11 @@ public:
     qint32 NumeroDiasNovillaVacia(qint32 id, const QDate& desde, const QDate& hasta, const QDate& entrada,
                                   const QDate& salida, const QDate& fechaApta) const;
 
+    // The events of one animal as a source of its own, for a loop that asks the counters of
+    // every column about it without looking it up each time. Valid while this object is.
+    class DeUnAnimal;
+    DeUnAnimal Animal(qint32 id) const;
+
 private:
     struct Parto {
         QDate fecha;
@@ -106,6 +111,28 @@ private:
         std::vector<QDate> calores;       // by day
     };
     QHash<qint32, Eventos> eventos_;
+    static QDate primerParto(const Eventos* e, const QDate& antesDe, bool soloReales);
+    static QDate ultimoParto(const Eventos* e, const QDate& desde, const QDate& hasta);
+    static QDate primeraConcepcion(const Eventos* e, const QDate& despuesDe, const QDate& hasta);
+    static qint32 calores(const Eventos* e, const QDate& desde, const QDate& hasta);
+};
+
+class ContadoresDias::DeUnAnimal : public FuenteEventos {
+public:
+    explicit DeUnAnimal(const Eventos* e) : e_(e) {}
+    QDate PrimerParto(qint32, const QDate& antesDe, bool soloReales) const override {
+        return primerParto(e_, antesDe, soloReales);
+    }
+    QDate UltimoParto(qint32, const QDate& desde, const QDate& hasta) const override {
+        return ultimoParto(e_, desde, hasta);
+    }
+    QDate PrimeraConcepcion(qint32, const QDate& despuesDe, const QDate& hasta) const override {
+        return primeraConcepcion(e_, despuesDe, hasta);
+    }
+    qint32 Calores(qint32, const QDate& desde, const QDate& hasta) const override { return calores(e_, desde, hasta); }
+
+private:
+    const Eventos* e_;  // null: an animal without events
 };
 
 }  // namespace corv::basInformes
