@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QMap>
 #include <QUrl>
+#include <optional>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -197,7 +198,13 @@ void GenerarReporte(qint16 tipo, qint16 sujeto) {
                 }))
                 return;
         }
-        if (!p.ejecutar([&] { familia.escribir(*w); })) return;
+        // The family's work tables and indicator rows reach the file once, at the end of the
+        // run; what it wrote stays even when it stopped on an error, as its log rows do.
+        std::optional<db::Transaction> corrida;
+        p.ejecutar([&] { corrida.emplace(BaseFinca()); });
+        const bool escrito = p.ejecutar([&] { familia.escribir(*w); });
+        if (corrida) p.ejecutar([&] { corrida->commit(); });
+        if (!escrito) return;
     }
 
     p.paso = 7;
