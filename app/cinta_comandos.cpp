@@ -20,7 +20,7 @@
 #include "listings/basListados_pasos.h"
 #include "pasture/frmPotreroCoordenadas.h"
 #include "platform/ui/prompter.h"
-#include "reports/ParametrosInforme.h"
+#include "comun/ParametrosInforme.h"
 
 namespace corv::cinta {
 namespace {
@@ -253,7 +253,7 @@ const FilaListado kListados[] = {
 };
 
 void ejecutarListado(frmPrincipal& f, const FilaListado& l) {
-    if (l.tipoInforme) g_iModoInforme = l.tipoInforme;
+    if (l.tipoInforme) g_iTipoReporte = l.tipoInforme;
     if (l.clave == Clave::Contabilidad && !basPasswords::pedirContabilidad(f.bAutenticadoContabilidad)) return;
     if (l.clave == Clave::Economia && !basPasswords::pedirEconomia(f.bAutenticadoEconomia)) return;
     basListados::PasosListados(l.numero);
@@ -323,7 +323,7 @@ QMap<int, Accion>& tabla() {
         for (const FilaListado& l : kListados) m.insert(l.id, [l](frmPrincipal& f) { ejecutarListado(f, l); });
         for (const FilaPendiente& p : kPendientes)
             m.insert(p.id, [p](frmPrincipal&) {
-                if (p.tipoInforme) g_iModoInforme = p.tipoInforme;
+                if (p.tipoInforme) g_iTipoReporte = p.tipoInforme;
                 if (p.numeroListado) iNumeroListado = p.numeroListado;
                 NoDisponible();
             });

@@ -2,6 +2,7 @@
 // The program's only top-level window: a multiple-document frame that holds every other
 // window as a child, with the status bar and the report viewer showing the home page.
 #include <QMainWindow>
+#include <QPointer>
 
 #include "comun/Globales.h"
 
@@ -13,6 +14,10 @@ namespace corv::web {
 class PageView;
 struct PageElement;
 struct PageEvent;
+}  // namespace corv::web
+
+namespace corv {
+class frmInforme;
 }
 
 class frmPrincipal : public QMainWindow {
@@ -26,9 +31,18 @@ public:
     QMdiArea* mdi() const { return mdiPrincipal_; }
     // The status-bar panel with this key ("Mensajes", "TotalAnimales"); null when unknown.
     QLabel* panel(const QString& key) const;
-    // The report viewer's window and its page.
+    // The report viewer that shows the home page and serves the commands that show fixed
+    // pages: its window and its page.
     QMdiSubWindow* frmInforme() const { return frmInforme_; }
     corv::web::PageView* webInforme() const { return webInforme_; }
+    corv::frmInforme* visorInicio() const { return visorInicio_; }
+
+    // The report page whose clicks the main window handles: the one a viewer bound last.
+    QPointer<corv::web::PageView> m_docHTML;
+    // Binds a viewer's page (a page view) to the click handling.
+    Q_INVOKABLE void EnlazarDocumento(QObject* pagina);
+    // A click, key or change in the bound page; its handling comes with the report drill-down.
+    void m_docHTML_Evento(const corv::web::PageEvent& evento);
 
     // Shows the home page in the report viewer.
     void cargarWeb();
@@ -95,6 +109,34 @@ public:
     void mnuDaEconomiaIngresos_Click();  // income entries (frmPrincipal_economia.cpp)
     void mnuDaEconomiaEgresos_Click();   // expense entries (frmPrincipal_economia.cpp)
 
+    // Report launchers (frmPrincipal_informes.cpp): the reports by time, by parity, by
+    // breed class and by sire, the analysis trees and the economic report.
+    void mnuPoblacionPorTiempo_Click();
+    void mnuProduccionPorTiempoLeche_Click();
+    void mnuProduccionPorTiempoCarne_Click();
+    void mnuFincaGraficoTemperatura_Click();
+    void mnuFincaGraficoHumedad_Click();
+    void mnuFincaGraficoITH_Click();
+    void mnuFincaGraficoDron_Click();
+    void mnuPoblacionPorParto_Click();
+    void mnuReproduccionPartosRep_Click();
+    void mnuProLecNumeroParto_Click();
+    void mnuProCarParto_Click();
+    void mnuReGeneticaPob_Click();
+    void mnuReGeneticaRep_Click();
+    void mnuReGeneticaProLec_Click();
+    void mnuReGeneticaProCar_Click();
+    void mnuReToroPob_Click();
+    void mnuReToroRep_Click();
+    void mnuReToroProLec_Click();
+    void mnuReToroProCar_Click();
+    void mnuPoblacionPorProductividad_Click();
+    void mnuProduccionDeCarne_Click();
+    void mnuProduccionPorProductividad_Click();
+    void mnuReEcon_Click(qint16 tipo);
+    // Binds the report command ids to these launchers in the ribbon's command table.
+    static void RegistrarComandosInformes();
+
 signals:
     // The home page finished loading (ok false: it could not be loaded).
     void inicioCargado(bool ok);
@@ -103,8 +145,10 @@ private:
     QMdiArea* mdiPrincipal_;
     QLabel* mensajes_;
     QLabel* totalAnimales_;
+    corv::frmInforme* visorInicio_;
     QMdiSubWindow* frmInforme_;
     corv::web::PageView* webInforme_;
+    QMetaObject::Connection eventosDocumento_;
     bool esperandoInicio_ = false;
 };
 
