@@ -99,6 +99,7 @@ CREATE TABLE EntradaAnimales (
     IDTransaccion INTEGER,
     IDGranja INTEGER,
     Origen VARCHAR(255),      -- the farm or seller it came from
+    GuiaMovilizacion VARCHAR(50),  -- the movement permit that came with the animal
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -133,8 +134,14 @@ CREATE TABLE Partos (
     IDParto INTEGER,
     Fecha DATE,                                  -- NULL in the placeholder row
     IDCria INTEGER DEFAULT 0,                    -- the first calf; 0 when none
+    Sexo BOOLEAN DEFAULT 0,                      -- the first calf's: -1 female, 0 male
+    Peso DOUBLE DEFAULT 0,                       -- the first calf's birth weight
     IDCria2 INTEGER DEFAULT 0,                   -- the second calf of twins; 0 when none
+    SexoCria2 BOOLEAN DEFAULT 0,
+    PesoCria2 DOUBLE DEFAULT 0,
     IDObservacion INTEGER,  -- ListaObsParto
+    IDTipoParto INTEGER,    -- TipoParto
+    FechaPrimerControl DATE,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -167,6 +174,7 @@ CREATE TABLE Palpaciones (
     IDHallazgoSecrecion INTEGER DEFAULT 0,
     FechaPartoEsperado DATE,
     Tratamiento TEXT,
+    IDVitTecnico INTEGER DEFAULT 0,              -- VitTecnico: the in-vitro technician; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -193,6 +201,7 @@ CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
     IDMadreGenetica INTEGER,  -- the donor's IDAnimal
+    IDCria INTEGER DEFAULT 0, -- the calf recorded for the transfer; 0 none
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
