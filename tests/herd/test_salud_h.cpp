@@ -99,10 +99,8 @@ TEST_F(SaludTest, ServiciosDeUnDiaConPalpacionVaciaYPajillas) {
                      "DiasGestacion = 0 AND IDHallazgoOvarico = 0 AND Tratamiento = ''"),
               1);
 
-    // One straw of the male per service.
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SalidasSemen WHERE IDElemento = 3 AND Cantidad = 1 AND "
-                     "Fecha = '2025-05-10' AND Modificado IS NOT NULL"),
-              4);
+    // A live bull has no straw stock: no issue for its services.
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SalidasSemen"), 0);
 }
 
 TEST_F(SaludTest, ListaDeMachosYFaltaDeToro) {
