@@ -45,6 +45,8 @@ public:
 
     // Opening a farm file (frmPrincipal_abrir.cpp).
     void mnuArAbrir_Click();
+    // What opening does once the file is chosen (the dialog's choice, the recent file).
+    void AbrirFincaElegida(const QString& ruta);
     void SacarCopiaSeguridad(const QString& ruta);
     bool AbrirBaseDatos(const QString& ruta);  // false when the file could not be opened
     void AbrirFormulariosIniciales();

@@ -81,6 +81,13 @@ void frmPrincipal::mnuArAbrir_Click() {
     spec.initialDir = archivo::carpetaDialogos();
     const QString ruta = ui::prompter().openFile(spec);
     if (ruta.isEmpty()) return;
+    puntero.restaurar();
+    AbrirFincaElegida(ruta);
+}
+
+void frmPrincipal::AbrirFincaElegida(const QString& ruta) {
+    Procedimiento p(QStringLiteral("mnuArAbrir_Click"), kObjeto);
+    archivo::PunteroOcupado puntero;
     m_sTituloArchivo = QFileInfo(ruta).fileName();
 
     p.paso = 3;

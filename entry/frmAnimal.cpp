@@ -8,6 +8,7 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/Graficos.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/frmTrazabilidad.h"
 #include "platform/core/conv.h"
@@ -46,6 +47,7 @@ void frmAnimal::Form_Load() {
     corv::Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
     p.paso = 1;
     corv::g_iTipoIdentificacion = 2;
+    corv::NuevaColeccionGraficos();  // the open chart windows of an earlier load are not found again
     LeeIdentificaciones();
     p.paso = 2;
     if (corv::g_bAbrirFichaEnAnimal) {

@@ -12,7 +12,8 @@ class frmAnimal : public QWidget {
 public:
     explicit frmAnimal(QWidget* parent = nullptr);  // loads (Form_Load)
 
-    // The lists show names from now on (g_iTipoIdentificacion 2); the selector is filled;
+    // The lists show names from now on (g_iTipoIdentificacion 2); the list of open chart
+    // windows colGraficos starts empty; the selector is filled;
     // with g_bAbrirFichaEnAnimal set, the animal g_lIDAnimalActual is selected and the
     // flag cleared (also when no entry matches).
     void Form_Load();

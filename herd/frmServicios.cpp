@@ -249,7 +249,6 @@ QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, co
 }
 
 void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& fecha) {
-    namespace bf = corv::basFunciones;
     namespace grid = corv::grid;
     if (animales.isEmpty()) return;
     Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
@@ -275,21 +274,13 @@ void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& 
                            marcas.join(QStringLiteral(", ")) + QStringLiteral(") AND date(Fecha) = date(?)"),
                        valores);
     });
+    // The columns and lists of the heats kind, as its layout leaves them; the females and
+    // bulls are those of the services' date.
     p.paso = 6;
     p.ejecutar([&] {
-        g.column(0).setWidth(1500);
-        g.column(0).setNumberFormat(QStringLiteral("dd-MMM-yyyy"));
-        g.column(1).setCaption(QStringLiteral("ID Hembra"));
-        bf::CargarComboGrilla(g, 1, "Animales", "IDAnimal", "Nombre", 1500, "IFNULL(Sexo, 0) <> 0", "Nombre", QString(),
-                              0, 2);
-        g.column(2).setCaption(QStringLiteral("ID Toro"));
-        bf::CargarComboGrilla(g, 2, "Animales", "IDAnimal", "Nombre", 1500, "IFNULL(Sexo, 0) = 0", "Nombre", QString(),
-                              0, 2);
-        g.column(3).setCaption(QStringLiteral("Observaciones"));
-        g.column(3).setWidth(2000);
-        g.column(4).setCaption(QStringLiteral("Encargado"));
-        bf::CargarComboGrilla(g, 4, "ListaEmpleados", "IDEmpleado", "Nombre", 1500, "1", "Nombre", QString(), 0, 2);
-        g.column(5).setVisible(false);
+        datos->AjustarColumnasCalores();
+        datos->CargarComboIDhembra(1, "IDAnimal", "Nombre", "Nombre", fecha);
+        datos->CargarComboIDtoro(2, "IDAnimal", "Nombre", "Nombre", fecha);
         g.refresh();
     });
 }

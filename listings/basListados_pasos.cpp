@@ -122,6 +122,8 @@ const DefinicionListado* Definicion(qint16 numero) {
 
 QString ArchivoInforme() { return paths::dataFile(QStringLiteral("Informe.htm")); }
 
+void MostrarListado(const QString& titulo) { mostrarListado(titulo); }
+
 QString FuenteExistente(db::Database& db, const QString& nombre) {
     QString limpio = nombre.trimmed();
     if (limpio.startsWith(QLatin1Char('[')) && limpio.endsWith(QLatin1Char(']'))) limpio = limpio.mid(1, limpio.size() - 2);

@@ -46,6 +46,8 @@ QString FuenteExistente(db::Database& db, const QString& nombre);
 
 // The page file every listing writer writes.
 QString ArchivoInforme();
+// Shows the listing viewer on that page under the caption.
+void MostrarListado(const QString& titulo);
 
 // Page writer of listings 1 and 79.
 void ListInventario();

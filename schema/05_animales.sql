@@ -134,14 +134,14 @@ CREATE TABLE Partos (
     IDParto INTEGER,
     Fecha DATE,                                  -- NULL in the placeholder row
     IDCria INTEGER DEFAULT 0,                    -- the first calf; 0 when none
-    Sexo BOOLEAN DEFAULT 0,                      -- the first calf's: -1 female, 0 male
-    Peso DOUBLE DEFAULT 0,                       -- the first calf's birth weight
     IDCria2 INTEGER DEFAULT 0,                   -- the second calf of twins; 0 when none
-    SexoCria2 BOOLEAN DEFAULT 0,
-    PesoCria2 DOUBLE DEFAULT 0,
     IDObservacion INTEGER,  -- ListaObsParto
-    IDTipoParto INTEGER,    -- TipoParto
-    FechaPrimerControl DATE,
+    IDTipoParto INTEGER,                         -- TipoParto: how hard the calving was
+    Sexo BOOLEAN,                                -- the first calf: -1 female, 0 male
+    Peso DOUBLE,                                 -- the first calf's weight, kg
+    SexoCria2 BOOLEAN,                           -- the twin
+    PesoCria2 DOUBLE,
+    FechaPrimerControl DATE,                     -- first milking of the lactation; NULL until then
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -153,6 +153,12 @@ CREATE TABLE ControlLechero (
     IDAnimal INTEGER,
     Fecha DATE,
     Litros DOUBLE,
+    DiasLactancia INTEGER,                       -- days since the calving of the lactation
+    Grasa DOUBLE,
+    Proteina DOUBLE,
+    Reductasa DOUBLE,
+    CS DOUBLE,                                   -- somatic cells
+    UFC DOUBLE,                                  -- colony-forming units
     EsPrimero BOOLEAN DEFAULT 0,
     DuracionOrdeno DOUBLE,
     CantidadComida DOUBLE,

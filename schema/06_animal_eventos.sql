@@ -16,7 +16,7 @@ CREATE INDEX IX_AnimalAdicional_IDAnimal ON AnimalAdicional (IDAnimal);
 CREATE TABLE Secado (
     IDAnimal INTEGER,
     Fecha DATE,
-    DiasLactancia INTEGER,                       -- days since the latest calving; 0 none
+    DiasLactancia INTEGER,                       -- days in milk reached
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidSecado TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -54,12 +54,30 @@ CREATE TABLE VitPalpaciones (
 );
 CREATE INDEX IX_VitPalpaciones_IDAnimal ON VitPalpaciones (IDAnimal);
 
--- Monthly values of each animal.
+-- Bulls planned for a female: up to two, by IDAnimal.
+CREATE TABLE ProgramacionToros (
+    IDProgramacionToros INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDHembra INTEGER,
+    IDToro1 INTEGER,
+    IDToro2 INTEGER,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidProgramacionToros TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ProgramacionToros_IDHembra ON ProgramacionToros (IDHembra);
+
+-- Monthly values of each animal: the value before and after the month's process, with the
+-- animal's age and category at the month's end and the process that wrote the row.
 CREATE TABLE AnimalValorizacion (
+    IDAnimalValorizacion INTEGER PRIMARY KEY AUTOINCREMENT,
     IDAnimal INTEGER,
+    Edad DOUBLE,                                 -- months
+    IDCategoria INTEGER,                         -- Categorias
     Anio INTEGER,
     Mes INTEGER,                                 -- 1-12
+    ValorAnterior DOUBLE,
     Valor DOUBLE,
+    Proceso VARCHAR(50),
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalValorizacion TEXT COLLATE NOCASE DEFAULT {{GUID}}

@@ -113,3 +113,19 @@ LEFT JOIN Pesajes w ON w.rowid = (SELECT u.rowid FROM Pesajes u
                                   WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
                                   ORDER BY u.Fecha DESC LIMIT 1)
 ORDER BY a.Nombre;
+
+-- The animals present on the farm at the final date of FechasListados (today while it has
+-- none): entered on or before it and not left before it, straws excluded. maxentrada is the
+-- date of the animal's latest entry (its FechaIngresoGranja when it has no entry row; NULL
+-- when neither is known, which counts as entered). One row per animal.
+-- Columns: IDAnimal, maxentrada.
+CREATE VIEW sb_Presentes AS
+SELECT a.IDAnimal AS IDAnimal,
+       coalesce((SELECT MAX(date(e.Fecha)) FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal),
+                date(a.FechaIngresoGranja)) AS maxentrada
+FROM (SELECT coalesce((SELECT date(Final) FROM FechasListados ORDER BY rowid LIMIT 1), today()) AS F) f
+INNER JOIN Animales a
+    ON a.EsPajilla = 0
+   AND (a.Fechadesalida IS NULL OR date(a.Fechadesalida) >= f.F)
+WHERE coalesce((SELECT MAX(date(e.Fecha)) FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal),
+               date(a.FechaIngresoGranja), f.F) <= f.F;

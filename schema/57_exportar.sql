@@ -95,9 +95,11 @@ CREATE TABLE Razas (
 );
 
 -- Palpation findings.
+-- Parte: 0 ovaries, 1 uterus, 2 secretion.
 CREATE TABLE ListaHallazgos (
     IDHallazgo INTEGER PRIMARY KEY AUTOINCREMENT,
     Descripcion VARCHAR(255) COLLATE NOCASE_ES,
+    Parte INTEGER DEFAULT 0,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidListaHallazgo TEXT COLLATE NOCASE DEFAULT {{GUID}}

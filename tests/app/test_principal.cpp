@@ -142,7 +142,9 @@ TEST_F(PrincipalTest, AFirstStartPreparesTheWindowWithOnlyTheFileCommands) {
     EXPECT_EQ(r->systemMenu().caption(), QStringLiteral("Archivo"));
     EXPECT_EQ(r->systemMenu().imageId(), 1200);
     EXPECT_TRUE(r->systemMenu().recentFiles().isEmpty());
-    EXPECT_EQ(habilitados(), (QSet<int>{400, 402, 405, 410, 412, 1434, 1445}));
+    // The file commands that need no farm, the tools "Sincronizar" and "Enviar Datos" (no
+    // association role), the home page, the calculator and the display kind.
+    EXPECT_EQ(habilitados(), (QSet<int>{400, 402, 405, 410, 412, 1434, 1457, 1445, 1446, 1453, 1454}));
     // The split buttons that hold the enabled items stay enabled; they run nothing.
     for (int id : {404, 408}) {
         Control* c = r->findControl(ControlType::SplitButton, id);
@@ -192,6 +194,11 @@ TEST_F(PrincipalTest, TheRecentFileShowsTheLastFarmFile) {
 TEST_F(PrincipalTest, TheEnableStatesFollowTheFarmAndTheRole) {
     frmPrincipal w;
     w.MDIForm_Load();
+    // The commands of the file menu and of the first tools; the whole ribbon per role is
+    // the enable-state suite's.
+    const QSet<int> universo{400, 401, 402, 405, 406, 407, 409, 410, 411, 412, 500, 805, 806, 1347, 1307,
+                             1308, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450};
+    const auto habilitados = [&universo] { return ::habilitados() & universo; };
     const QSet<int> inicial{400, 402, 405, 410, 412, 1434, 1445};
     // Every role sees the same file commands; the role takes some tools away.
     struct Caso {

@@ -126,7 +126,8 @@ TEST_F(UsuariosKardexTest, TheRibbonOpensTheUsersGridOnlyWithTheAccountingPasswo
     QStringList tabs;
     for (ribbon::Tab* t : r->tabs()) tabs << t->caption();
     EXPECT_EQ(tabs.indexOf("Administración") + 1, tabs.indexOf("Herramientas"));
-    EXPECT_EQ(tabs.indexOf("Población") + 1, tabs.indexOf("Administración"));
+    EXPECT_EQ(tabs.indexOf("Población"), 5);
+    EXPECT_EQ(tabs.indexOf("Administración"), 10);
     ribbon::Tab* admin = r->tab(111);
     ASSERT_NE(admin, nullptr);
     ASSERT_NE(admin->group(179), nullptr);
@@ -134,9 +135,9 @@ TEST_F(UsuariosKardexTest, TheRibbonOpensTheUsersGridOnlyWithTheAccountingPasswo
     ribbon::Control* split = admin->group(179)->control(1325);
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->caption(), "Activos biológicos");
-    ASSERT_EQ(split->items().size(), 1);
-    EXPECT_EQ(split->items()[0]->id(), 1347);
-    EXPECT_EQ(split->items()[0]->caption(), "Usuarios Kárdex");
+    ASSERT_EQ(split->items().size(), 5);
+    EXPECT_EQ(split->items()[3]->id(), 1347);
+    EXPECT_EQ(split->items()[3]->caption(), "Usuarios Kárdex");
     EXPECT_FALSE(cinta::accionDe(1325));  // the split button's own part runs nothing
 
     // A wrong password, then Cancel: no window, nothing remembered.
