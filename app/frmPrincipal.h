@@ -85,9 +85,103 @@ public:
     void mnuCargaElectronica_Click();
     void ExportarAltamar();
     void mnuDaGrupos_Click();  // the groups window (frmPrincipal_grupos.cpp)
-    void mnuDaContabilidadUsuariosKardex_Click();  // the users list (frmPrincipal_datos.cpp)
     void mnuDaEconomiaIngresos_Click();  // income entries (frmPrincipal_economia.cpp)
     void mnuDaEconomiaEgresos_Click();   // expense entries (frmPrincipal_economia.cpp)
+
+    // Whether a command may run: a farm file is open and the ribbon, which carries the
+    // role's and the association profile's rules, does not hold every control of the id
+    // disabled (0: a command no control bears, which needs the open farm only). Every
+    // launcher asks it first and does nothing when refused.
+    static bool ComandoPermitido(int idComando);
+
+    // The data-entry grid on one kind (frmPrincipal_datos.cpp): one tab of the kind, the
+    // window shown and in front, the card's exit flag cleared. The two accounting ones ask
+    // the accounting password once per farm.
+    void mnuDaReprodCalSer_Click();
+    void mnuDaReprodPalp_Click();
+    void mnuDaReprodPart_Click();
+    void mnuDaReprodCast_Click();
+    void mnuDaReprodTrans_Click();
+    void mnuDaReprodProgToros_Click();
+    void mnuDaProdPrimOrd_Click();
+    void mnuDaProdContLech_Click();
+    void mnuDaProdSec_Click();
+    void mnuDaProdPeso_Click();
+    void mnuDaProdCondCorp_Click();
+    void mnuDaProdDest_Click();
+    void RegistrarMedicionUltrasonido();
+    void mnuDaSaludPrev_Click();
+    void mnuDaSaludCur_Click();
+    void mnuDaSaludMast_Click();
+    void mnuDaSaludCojeras_Click();
+    void mnuDaKardexInsumos_Click();
+    void mnuDaKardexEventos_Click();
+    void mnuDaKardexLimite_Click();
+    void mnuDaKardexCorreo_Click();
+    void mnuDaInsumosProveedores_Click();
+    void mnuDaDispositivoRumitag_Click();
+    void mnuDaDispositivos_Click();
+    void mnuDaDestinos_Click();
+    void mnuDaVisitas_Click();
+    void mnuDaContabilidadUsuariosKardex_Click();
+    // Closes the grid whatever it showed, then asks the password and opens it afresh.
+    void mnuDaContabilidadCapitalizacion_Click();
+
+    // Windows of other subsystems (frmPrincipal_ventanas.cpp). A window the program does not
+    // have yet says "Esta opción no está disponible todavía.".
+    void mnuDaEmail_Click();
+    void mnuDaKardexInventario_Click();
+    void mnuDaKardexEntradas_Click();
+    void mnuDaKardexSalidas_Click();
+    void mnuDaKardexTransferencia_Click();
+    void mnuDaSemenInventario_Click();
+    void mnuDaSemenEntrada_Click();
+    void mnuDaSemenSalidas_Click();
+    void mnuDaMercado_Click();
+    void mnuDaMaquinaOrdeno_Click();
+    void mnuReAnimalesGPS_Click();
+    void mnuDaFIVProtocolo_Click();
+    void mnuDaRegistroLimousin_Click();
+    // Behind the accounting password: the monthly closings and the kardex administration.
+    void mnuDaContabilidadCapitalizar_Click();
+    void mnuDaContabilidadCierreKardex_Click();
+    void mnuDaContabilidadAdministracionKardex_Click();
+    // Undo the last kardex costing / the last capitalisation and depreciation, after a yes.
+    void mnuDaContabilidadEliminarCierre_Click();
+    void mnuDaContabilidadEliminarCapit_Click();
+    // The exit grid (mode 1), the re-entry grid (mode 2), the animal card; each clears the
+    // card's exit flag.
+    void mnuDaSalidas_Click();
+    void mnuDaReingresos_Click();
+    void mnuDaEntradas_Click();
+    // In vitro: each closes the other windows of the family first.
+    void mnuDaFIVSincronizacionReceptoras_Click();
+    void mnuDaFIVOPU_Click();
+    void mnuDaFIVFIV_Click();
+    void mnuDaFIVTransferenciaFIV_Click();
+    void mnuDaFIVPalpacionFIV_Click();
+    void mnuDaFIVDenuncio_Click();
+    // Tag reader: every tag-reader window closes (and frees the reader's port) before the
+    // command's own opens. False when one refused to close; nothing opens then.
+    bool CerrarFormasMicrochip();
+    void mnuHeMicrochipGeneral_Click();
+    void mnuHeMicrochipAnimal_Click();
+    void mnuHeMicrochipCambioPotrero_Click();
+    void mnuHeMicrochipGrupos_Click();
+    void mnuHeMicrochipSalida_Click();
+    void mnuHeMicrochipServicios_Click();
+    void mnuHeMicrochipPalpacion_Click();
+    void mnuHeMicrochipPartos_Click();
+    void mnuHeMicrochipControlLechero_Click();
+    void mnuHeMicrochipSecado_Click();
+    void mnuHeMicrochipDestetes_Click();
+    void mnuHeMicrochipPesajes_Click();
+    void mnuHeMicrochipCondicionCorporal_Click();
+    void mnuHeMicrochipPreventiva_Click();
+    void mnuHeMicrochipCurativa_Click();
+    // Registers, by name, the record windows that lower layers open (the date calculator,
+    // the exit and re-entry grid, the multiple exits, the group list, the coded name).
+    static void RegistrarVentanasRegistros();
 
 signals:
     // The home page finished loading (ok false: it could not be loaded).
