@@ -96,32 +96,33 @@ public:
 
     // The data-entry grid on one kind (frmPrincipal_datos.cpp): one tab of the kind, the
     // window shown and in front, the card's exit flag cleared. The two accounting ones ask
-    // the accounting password once per farm.
-    void mnuDaReprodCalSer_Click();
-    void mnuDaReprodPalp_Click();
-    void mnuDaReprodPart_Click();
+    // the accounting password once per farm. The invokable ones are those the animal card
+    // and the record dialogs call (through corv::ventanas::invocar on the main window).
+    Q_INVOKABLE void mnuDaReprodCalSer_Click();
+    Q_INVOKABLE void mnuDaReprodPalp_Click();
+    Q_INVOKABLE void mnuDaReprodPart_Click();
     void mnuDaReprodCast_Click();
     void mnuDaReprodTrans_Click();
-    void mnuDaReprodProgToros_Click();
-    void mnuDaProdPrimOrd_Click();
-    void mnuDaProdContLech_Click();
-    void mnuDaProdSec_Click();
-    void mnuDaProdPeso_Click();
-    void mnuDaProdCondCorp_Click();
-    void mnuDaProdDest_Click();
+    Q_INVOKABLE void mnuDaReprodProgToros_Click();
+    Q_INVOKABLE void mnuDaProdPrimOrd_Click();
+    Q_INVOKABLE void mnuDaProdContLech_Click();
+    Q_INVOKABLE void mnuDaProdSec_Click();
+    Q_INVOKABLE void mnuDaProdPeso_Click();
+    Q_INVOKABLE void mnuDaProdCondCorp_Click();
+    Q_INVOKABLE void mnuDaProdDest_Click();
     void RegistrarMedicionUltrasonido();
-    void mnuDaSaludPrev_Click();
-    void mnuDaSaludCur_Click();
-    void mnuDaSaludMast_Click();
-    void mnuDaSaludCojeras_Click();
+    Q_INVOKABLE void mnuDaSaludPrev_Click();
+    Q_INVOKABLE void mnuDaSaludCur_Click();
+    Q_INVOKABLE void mnuDaSaludMast_Click();
+    Q_INVOKABLE void mnuDaSaludCojeras_Click();
     void mnuDaKardexInsumos_Click();
     void mnuDaKardexEventos_Click();
     void mnuDaKardexLimite_Click();
     void mnuDaKardexCorreo_Click();
-    void mnuDaInsumosProveedores_Click();
+    Q_INVOKABLE void mnuDaInsumosProveedores_Click();
     void mnuDaDispositivoRumitag_Click();
     void mnuDaDispositivos_Click();
-    void mnuDaDestinos_Click();
+    Q_INVOKABLE void mnuDaDestinos_Click();
     void mnuDaVisitas_Click();
     void mnuDaContabilidadUsuariosKardex_Click();
     // Closes the grid whatever it showed, then asks the password and opens it afresh.
@@ -162,8 +163,9 @@ public:
     void mnuDaFIVPalpacionFIV_Click();
     void mnuDaFIVDenuncio_Click();
     // Tag reader: every tag-reader window closes (and frees the reader's port) before the
-    // command's own opens. False when one refused to close; nothing opens then.
-    bool CerrarFormasMicrochip();
+    // command's own opens. False when one refused to close; nothing opens then. The animal
+    // card calls it too, before its capture dialog.
+    Q_INVOKABLE bool CerrarFormasMicrochip();
     void mnuHeMicrochipGeneral_Click();
     void mnuHeMicrochipAnimal_Click();
     void mnuHeMicrochipCambioPotrero_Click();

@@ -80,7 +80,8 @@ TEST_F(LanzadoresDatosTest, EachCommandPutsItsOneTabInTheOneGridWindowInFront) {
 TEST_F(LanzadoresDatosTest, TheCardsButtonsReachTheSameLaunchersAfterAnExitWasRecordedThere) {
     ScopedPrompter sp;
     g_estadoAnimal.bSalidaGrabada = true;
-    principal->mnuDaReprodPart_Click();  // "cmdPartos" of the card
+    // "cmdPartos" of the card, which reaches the main window by name.
+    ASSERT_TRUE(ventanas::invocar(principal.get(), "mnuDaReprodPart_Click"));
     frmDatos* d = frmDatos::Cargado();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->TituloActual(), "Partos");  // not the card's new-calving form of it
