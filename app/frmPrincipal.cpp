@@ -150,6 +150,7 @@ void frmPrincipal::MDIForm_Load() {
     using namespace corv;
     Procedimiento p(QStringLiteral("MDIForm_Load"), kObjeto);
     p.paso = 1;
+    RegistrarVentanasRegistros();
 
     if (g_iRol == kRolCorporacion) {
         bool seguir = false;
