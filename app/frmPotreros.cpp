@@ -33,6 +33,7 @@
 #include "pasture/basPotrero.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -70,7 +71,7 @@ frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label2 = new QLabel(QStringLiteral("Fecha :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    dtFecha = new QDateEdit(Frame1);
+    dtFecha = new corv::ui::CajaFecha(Frame1);
     dtFecha->setObjectName(QStringLiteral("dtFecha"));
     dtFecha->setCalendarPopup(true);
     dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -111,6 +111,7 @@ void frmPrincipal::AbrirFincaElegida(const QString& ruta) {
                                                    QStringLiteral("UltimoArchivo"), ruta); },
                     {91}))
         return;
+    corv::cinta::MostrarArchivoReciente();
 
     p.paso = 8;
     EliminarPartosDuplicados();

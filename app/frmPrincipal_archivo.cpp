@@ -18,6 +18,7 @@
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
+#include "platform/ui/prompter.h"
 
 namespace corv::archivo {
 namespace {
@@ -52,7 +53,7 @@ void PunteroOcupado::restaurar() {
 
 void procesarMensajes() { QCoreApplication::processEvents(); }
 
-QString carpetaDialogos() { return basFunciones::NivelAnterior(paths::programDir()); }
+QString carpetaDialogos() { return corv::ui::startFolder(); }
 
 void copiarVerificado(const QString& origen, const QString& destino, bool conservarFecha) {
     const QFileInfo fo(origen);

@@ -148,6 +148,7 @@ TEST_F(DisposicionesTest, WidthsFormatsAndListsFollowEachKind) {
     EXPECT_EQ(d->grdDatos.column(col::Capitalizacion::Valor).numberFormat(), "Currency");
 
     db().exec("INSERT INTO ListaCuentasKardex (Descripcion) VALUES ('Caja')");
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own treatments
     db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento, Activo) VALUES ('Aftosa', -1), ('Viejo', 0)");
     d = abrir("Preventiva");
     EXPECT_EQ(textos(d->grdDatos.column(col::Preventiva::IDPreventiva)), QStringList{"Aftosa"});
@@ -280,6 +281,7 @@ TEST_F(DisposicionesTest, TheCastrationGridOnlyChangesTheCastrationDate) {
 TEST_F(DisposicionesTest, CatalogueEditsAreStampedAndTheirDeletionsLogged) {
     db().exec("INSERT INTO Proveedores (Nombre, Modificado) VALUES ('Agro', '2000-01-01 00:00:00'), ('Vet', "
               "'2000-01-01 00:00:00')");
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own treatments
     db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento, Activo, Modificado) VALUES ('Aftosa', 0, "
               "'2000-01-01 00:00:00')");
     struct Caso {
