@@ -105,6 +105,7 @@ CREATE TABLE EntradaAnimales (
     IDTransaccion INTEGER,
     IDGranja INTEGER,
     Origen VARCHAR(255),      -- the farm or seller it came from
+    GuiaMovilizacion VARCHAR(50),  -- the movement permit that came with the animal
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -190,6 +191,7 @@ CREATE TABLE Palpaciones (
     IDHallazgoSecrecion INTEGER DEFAULT 0,
     FechaPartoEsperado DATE,
     Tratamiento TEXT,
+    IDVitTecnico INTEGER DEFAULT 0,              -- VitTecnico: the in-vitro technician; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -216,6 +218,7 @@ CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
     IDMadreGenetica INTEGER,  -- the donor's IDAnimal
+    IDCria INTEGER DEFAULT 0, -- the calf recorded for the transfer; 0 none
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}

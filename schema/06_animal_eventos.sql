@@ -224,3 +224,56 @@ CREATE TABLE SalidasSemen (
     GuidSemenSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_SalidasSemen_IDElemento ON SalidasSemen (IDElemento, Fecha);
+
+-- Height at the sacrum and scrotal perimeter: one row per animal and day.
+CREATE TABLE ASacro (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Altura INTEGER,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidAlturaSacro TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ASacro_IDAnimal ON ASacro (IDAnimal, Fecha);
+CREATE TABLE PEscrotal (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    PEscrotal INTEGER,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidPerimetroEscrotal TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_PEscrotal_IDAnimal ON PEscrotal (IDAnimal, Fecha);
+
+-- Lameness scorings: the locomotion score 1-5 and the limbs affected.
+CREATE TABLE Cojeras (
+    IDCojera INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATE,
+    PuntajeLocomocion INTEGER,
+    Atras_Der BOOLEAN DEFAULT 0,
+    Atras_Izq BOOLEAN DEFAULT 0,
+    Adelante_Der BOOLEAN DEFAULT 0,
+    Adelante_Izq BOOLEAN DEFAULT 0,
+    Tratamiento VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidCojera TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_Cojeras_IDAnimal ON Cojeras (IDAnimal, Fecha);
+
+-- The technicians who palpate in-vitro recipients.
+CREATE TABLE VitTecnico (
+    IDVitTecnico INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitTecnico TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- The letter of each birth year, for coded animal names (not synchronised).
+CREATE TABLE Anno (
+    Anno INTEGER PRIMARY KEY,
+    Letra VARCHAR(10),
+    Modificado DATETIME DEFAULT {{AHORA}}
+);

@@ -20,7 +20,11 @@ CREATE INDEX IX_CaloresServicios_IDAnimal ON CaloresServicios (IDAnimal, Fecha);
 
 CREATE TABLE Abortos (
     IDAnimal INTEGER,
+    Aborto INTEGER,                              -- the abortion's number among the female's
     Fecha DATE,
+    EdadFeto INTEGER,                            -- days
+    Sexo BOOLEAN DEFAULT 0,                      -- of the foetus: -1 female, 0 male
+    Observaciones VARCHAR(255),                  -- a single blank when none were given
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAborto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -31,6 +35,7 @@ CREATE TABLE Pesajes (
     IDAnimal INTEGER,
     Fecha DATE,
     Peso DOUBLE,
+    Condicion DOUBLE DEFAULT 0,                  -- body condition noted with the weighing; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPesaje TEXT COLLATE NOCASE DEFAULT {{GUID}}

@@ -724,6 +724,7 @@ void DataGrid::setEditText(const QString& text) {
     const int max = columns_[size_t(edit_.col)]->maxLength_;
     edit_.text = max > 0 ? text.left(max) : text;
     edit_.byValue = false;
+    emit editTextChanged(edit_.text);
 }
 
 void DataGrid::setSelection(int start, int length) {

@@ -385,6 +385,7 @@ signals:
     void rowsRemoved();
     void currentMoved(int row, int col);
     void editChanged();                       // an edit started, ended, or its text changed
+    void editTextChanged(const QString& text);  // the text typed into the cell being edited
     void settingsChanged();
 
 private:

@@ -85,11 +85,11 @@ TEST_F(GrupoPopUpTest, EnviarAGruposSaltaLasEstanciasQueSeSolapan) {
     EXPECT_EQ(frmGrupoPopUp::EnviarAGrupos({}, {2}, dia), 0);
 }
 
-TEST_F(GrupoPopUpTest, AceptarSinVentanaDeFincaAvisaIgualYCierra) {
+TEST_F(GrupoPopUpTest, AceptarSinAnimalesDiceQueNoSeIngresoNingunoYCierra) {
     auto* v = new frmGrupoPopUp;
     v->lvwGrupo->item(0)->setCheckState(Qt::Checked);
     ScopedPrompter sp;
-    sp->expectMsgBox(ui::vbOK, QStringLiteral("Animales ingresados al (los) grupo(s) satisfactoriamente."));
+    sp->expectMsgBox(ui::vbOK, QStringLiteral("No se ingresó ningún animal"));
     v->cmdAceptar_Click();
     EXPECT_EQ(cuenta("SELECT count(*) FROM Grupos"), 0);
     EXPECT_FALSE(basFunciones::formularioCargado(QStringLiteral("frmGrupoPopUp")));
