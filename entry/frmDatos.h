@@ -211,7 +211,8 @@ public:
 
     // ---- Records a row makes --------------------------------------------------------------
     // The calf of a calving row: its animal with the dam, identification, entry and stay in
-    // paddock 1, and a female's calving-0 row; its number (0 when it could not be made).
+    // paddock 1, and a female's calving-0 row; its number (0 when a part could not be made,
+    // the error controller told).
     qint32 CrearFichaAnimal(const QString& identificacion, qint16 sexo, const QDate& nacimiento, qint32 madre,
                             qint32 padre, qint16 motivoEntrada, qint16 tipoParto);
     // One straw issue when the bull is a semen straw; nothing for a bull of the herd.

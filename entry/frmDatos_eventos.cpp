@@ -244,7 +244,8 @@ void frmDatos::EscribirDestete() {
     pesaje.IDAnimal = corv::conv::toInt(cria);
     pesaje.Fecha = corv::conv::isoDate(*fecha);
     pesaje.Peso = peso;
-    if (!pesaje.Guardar()) throw corv::Error(corv::grid::dataerr::RefusedWrite, QStringLiteral("No se guardó el pesaje."));
+    // A weighing that could not be saved (the error controller was told) refuses the row.
+    if (!pesaje.Guardar()) corv::g_bCancelarGrilla = true;
 }
 
 void frmDatos::WriteEnd(bool written) { TerminarTransaccion(written); }

@@ -54,17 +54,17 @@ void tratamientoDeLaMadre(const QVariant& madre, qint32 diagnostico, const QDate
             {madre, diagnostico, diaDb(fecha)});
 }
 
-// A calf's birth weight: a weighing only above 0, the day's weighing updated when there is one.
-void pesoAlNacer(qint32 cria, const QDate& fecha, const QVariant& peso) {
+// A calf's birth weight: a weighing only above 0, the day's weighing updated when there is
+// one. False when the weighing could not be saved (the error controller has been told).
+bool pesoAlNacer(qint32 cria, const QDate& fecha, const QVariant& peso) {
     const double kilos = comoNumero(peso).value_or(0);
-    if (kilos <= 0) return;
+    if (kilos <= 0) return true;
     corv::CPesaje pesaje;
     pesaje.Init(cria, fecha);
     pesaje.IDAnimal = cria;
     pesaje.Fecha = corv::conv::isoDate(fecha);
     pesaje.Peso = kilos;
-    if (!pesaje.Guardar())
-        throw corv::Error(corv::grid::dataerr::RefusedWrite, QStringLiteral("No se guardó el peso de la cría."));
+    return pesaje.Guardar();
 }
 
 }  // namespace
@@ -239,17 +239,19 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
     const qint16 tipoParto = qint16(comoNumero(grdDatos.column(c::IDTipoParto).value()).value_or(0));
     if (observacion == 1 || observacion == 2) {
         // The calves, each with its birth weighing; the row names them.
+        // A calf that could not be made (the error controller was told) refuses the row:
+        // its transaction takes back whatever was written.
         const auto cria = [&](int nombre, int sexo, int peso, int destino) {
             const qint32 id = CrearFichaAnimal(grdDatos.column(nombre).value().toString().trimmed(),
                                                qint16(comoNumero(grdDatos.column(sexo).value()).value_or(0)), *fecha,
                                                idMadre, 0, 1, tipoParto);
-            if (id == 0)
-                throw corv::Error(corv::grid::dataerr::RefusedWrite, QStringLiteral("No se pudo crear la cría."));
+            if (id == 0 || !pesoAlNacer(id, *fecha, grdDatos.column(peso).value())) return false;
             grdDatos.column(destino).setValue(id);
-            pesoAlNacer(id, *fecha, grdDatos.column(peso).value());
+            return true;
         };
-        cria(c::IdCria, c::Sexo, c::Peso, c::IDCria);
-        if (observacion == 2) cria(c::IdGemelo, c::SexoCria2, c::PesoCria2, c::IDCria2);
+        if (!cria(c::IdCria, c::Sexo, c::Peso, c::IDCria) ||
+            (observacion == 2 && !cria(c::IdGemelo, c::SexoCria2, c::PesoCria2, c::IDCria2)))
+            return rehusar();
     } else if (observacion >= 4 && observacion <= 7) {
         if (observacion == 4) {
             corv::db::Database& db = corv::BaseFinca();
@@ -302,7 +304,7 @@ qint32 frmDatos::CrearFichaAnimal(const QString& identificacion, qint16 sexo, co
     ident.Init(cria);
     ident.Nombre = identificacion;
     ident.Orejera = identificacion;
-    if (!ident.Guardar()) throw corv::Error(corv::grid::dataerr::RefusedWrite, ident.Error);
+    if (!ident.Guardar()) return 0;
 
     // Its dam (her association number and maternal line) and, when given, its sire.
     if (madre > 0)
@@ -322,7 +324,6 @@ qint32 frmDatos::CrearFichaAnimal(const QString& identificacion, qint16 sexo, co
     corv::CAnimalEntrada entrada;
     entrada.IDMotivoEntrada = motivoEntrada;
     entrada.Origen = QStringLiteral("Nacimiento");
-    const QString fallos = entrada.RegistraEntrada(cria, corv::conv::isoDate(nacimiento), 1);
-    if (!fallos.isEmpty()) throw corv::Error(corv::grid::dataerr::RefusedWrite, fallos);
+    if (!entrada.RegistraEntrada(cria, corv::conv::isoDate(nacimiento), 1).isEmpty()) return 0;
     return cria;
 }
