@@ -384,6 +384,12 @@ void frmDatos::ComboSelect(int col) {
     };
     // A reaction the controller is told to leave has not accepted the choice.
     if (!p.ejecutar(reaccionar)) corv::g_bCancelarGrilla = true;
+    // A reaction that read the grid's rows again dropped the row and its choice: nothing is
+    // left for the column's update to judge.
+    if (!grdDatos.editActive()) {
+        corv::g_bCancelarGrilla = false;
+        corv::g_bComboSeleccionado = false;
+    }
 }
 
 // ---- Deleting a row ------------------------------------------------------------------------
