@@ -26,9 +26,11 @@ void frmDatos::ValidaVisita(int ColIndex) {
     bNoRecargar = true;
     const QVariant nuevo = nuevoValor();
     const QDate hoy = QDate::currentDate();
+    // What was typed, not what the list made of it: a name is a name, even one the list has.
+    const bool numeroEscrito = comoNumero(QVariant(nuevoTexto())).has_value();
     if (ColIndex == c::Tecnico) {
         // A technician's id passes; a name (or nothing) was typed instead of chosen.
-        if (comoNumero(nuevo)) return;
+        if (numeroEscrito) return;
         textoAtendido_ = true;
         if (corv::ui::msgBox(QStringLiteral("El técnico ingresado no existe en la base de datos.\r\nSeleccione uno de la "
                                             "lista o cree uno nuevo.\r\n\r\n¿Desea crear un técnico nuevo?"),
@@ -45,7 +47,7 @@ void frmDatos::ValidaVisita(int ColIndex) {
     }
     if (ColIndex == c::Socio) {
         // Members are made in their own list, not here.
-        if (comoNumero(nuevo)) return;
+        if (numeroEscrito) return;
         textoAtendido_ = true;
         corv::ui::msgBox(QStringLiteral("Seleccione un socio de la lista o cree un socio nuevo en el listado de socios"),
                          corv::ui::vbInformation, kErrorEnDatos);

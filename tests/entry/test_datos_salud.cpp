@@ -234,6 +234,23 @@ TEST_F(SaludTest, ACurativeTreatmentIssuesItsSupplyAndKeepsTheRowWhenTheStockIsS
     EXPECT_FALSE(guardar());
 }
 
+TEST_F(SaludTest, TheStockAlertRunsOnceTheRowIsWritten) {
+    existencias(3);
+    db().exec("INSERT INTO LimiteElemento (IDElemento, CantidadMinima) VALUES (40, 5)");
+    db().exec("INSERT INTO ListaCorreo (Correo) VALUES ('ana@campo.example')");
+    ScopedPrompter sp;
+    curativa(1, 5, 1, "1");
+    // Nothing is asked or sent while the row is being written...
+    ASSERT_TRUE(guardar());
+    EXPECT_TRUE(sp->prompts().empty());
+    EXPECT_EQ(cuenta("SELECT count(*) FROM SalidasKardex"), 1);
+    // ...the alert comes after (no mail account here: its failure is told and kept).
+    sp->expectMsgBox(ui::vbOK, "Hubo un error al intentar enviar el correo de insumo por debajo de límite.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sp->pending(), 0u);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM CorreoEnviado WHERE Enviado = 0"), 1);
+}
+
 TEST_F(SaludTest, DeletingATreatmentGivesBackThatAnimalsSupplyOnly) {
     existencias(10);
     ScopedPrompter sp;
