@@ -259,4 +259,27 @@ TEST_F(PalpacionesTest, AnEmbryoTransferIsTheRecipientsService) {
     EXPECT_EQ(te->value("EdadEmbrion").toInt(), 7);
 }
 
+TEST_F(PalpacionesTest, TheUltrasoundKindMeasuresAPresentFemaleOfTheDay) {
+    namespace m = corv::columnas::MedicionUltrasonido;
+    db().exec("INSERT INTO MedicionUltrasonido (IDAnimal, Fecha, AreaLomo) VALUES (1, '2024-01-01', 60)");
+    en("MedicionUltrasonido");
+    EXPECT_EQ(g().rowCount(), 0);
+    EXPECT_EQ(titulos(g()), (QStringList{"Fecha", "ID Animal", "Area Ojo Lomo", "Grasa Dorsal", "Peso",
+                                         "Cód. Técn. Muestreador", "Cód. Técn. Interpretador"}));
+    EXPECT_EQ(g().column(m::Profundidad).alignment(), grid::Align::Right);
+    EXPECT_EQ(g().column(m::CodigoTecnicoMuestra).width(), 2500);
+    EXPECT_EQ(g().column(m::AreaLomo).width(), 1500);
+    // No list until a date is given; then the present females.
+    EXPECT_EQ(g().column(m::IDAnimal).valueList().count(), 0);
+    ScopedPrompter sp;
+    nueva(dia(kDia));
+    EXPECT_EQ(textos(g().column(m::IDAnimal)), QStringList{"Lola"});
+    ASSERT_TRUE(elegir(m::IDAnimal, 1));
+    for (const auto& [i, t] : {std::pair{m::AreaLomo, "72.5"}, std::pair{m::Profundidad, "0.8"},
+                               std::pair{m::CodigoTecnicoMuestra, "T-1"}})
+        ASSERT_TRUE(escribir(i, t));
+    ASSERT_TRUE(guardar());
+    EXPECT_EQ(cuenta("SELECT count(*) FROM MedicionUltrasonido WHERE AreaLomo = 72.5 AND CodigoTecnicoMuestra = 'T-1'"), 1);
+}
+
 }  // namespace

@@ -274,6 +274,12 @@ TEST_F(RegistrosTest, AMonthHoldsOneRowOfEveryCategoryOrRowsOfSingleOnes) {
 TEST_F(RegistrosTest, TheAlertsRecipientsLimitsAndCollars) {
     ScopedPrompter sp;
     en("Correo");
+    EXPECT_EQ(g().rowCount(), 0);
+    QStringList visibles;
+    for (int i = 0; i < g().columnCount(); ++i)
+        if (g().column(i).isVisible()) visibles << g().column(i).caption();
+    EXPECT_EQ(visibles, QStringList{"Correo"});
+    EXPECT_EQ(g().column(col::Correo::Correo).width(), 2000);
     struct Caso {
         QString correo;
         bool valido;

@@ -230,4 +230,16 @@ TEST_F(VentanaDatosTest, AFailureTheControllerIsToldToLeaveRefusesTheCellTheChoi
     EXPECT_FALSE(db().scalar("SELECT FechaDestete FROM Animales WHERE IDAnimal = 2").isValid());
 }
 
+TEST_F(VentanaDatosTest, ComingBackToTheWindowReturnsToItsFirstTab) {
+    en("Peso");
+    d->AgregarPestana("Leche", "Control lechero");
+    d->SeleccionarPestana(1);
+    ASSERT_EQ(d->ClaveActual(), "Leche");
+    d->bReemplazarCalor = true;
+    d->Form_Activate();
+    EXPECT_EQ(d->ClaveActual(), "Peso");
+    EXPECT_EQ(g().columnCount(), col::Peso::Total);
+    EXPECT_FALSE(d->bReemplazarCalor);
+}
+
 }  // namespace
