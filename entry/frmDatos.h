@@ -17,11 +17,12 @@
 //
 // Files: frmDatos.cpp (window, tabs, filters, kind switch, closing), frmDatos_eventos.cpp
 // (the grid's events), frmDatos_fila.cpp (the row validation and the register kinds),
-// frmDatos_listas.cpp (the drop-down loaders), frmDatos_reproduccion.cpp,
+// frmDatos_celdas.cpp (catalogue entries and treatments typed), frmDatos_listas.cpp (the
+// drop-down loaders); by family, layouts, checks and reactions: frmDatos_reproduccion.cpp,
 // frmDatos_calores.cpp, frmDatos_palpaciones.cpp, frmDatos_partos.cpp,
-// frmDatos_produccion.cpp, frmDatos_lactancia.cpp, frmDatos_pesos.cpp, frmDatos_salud.cpp,
-// frmDatos_mercado.cpp, frmDatos_visitas.cpp, frmDatos_catalogos.cpp (layouts, checks and
-// reactions by family).
+// frmDatos_transferencia.cpp, frmDatos_produccion.cpp, frmDatos_produccion_celdas.cpp,
+// frmDatos_produccion_filas.cpp, frmDatos_lactancia.cpp, frmDatos_salud.cpp,
+// frmDatos_mercado.cpp, frmDatos_visitas.cpp, frmDatos_catalogos.cpp.
 #include <QDate>
 #include <QString>
 #include <QStringList>
