@@ -1,6 +1,6 @@
 // The reproduction and production commands open a grid that records, not only shows: a
 // palpation, a calving with its calf, an abortion through its dialog and a drying off typed
-// into the window the ribbon opened are written to the farm file with what they make.
+// into the window the ribbon or the animal card opened are written with what they make.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -38,9 +38,20 @@ protected:
         db().exec("INSERT INTO EntradaAnimales (IDAnimal, Fecha, IDMotivoEntrada) VALUES (?, '2018-01-01', 1)", {id});
     }
 
-    // The grid the command opened, on its kind.
+    // The grid the ribbon's command opened, on its kind.
     grid::DataGrid& abrirCon(int comando, const char* clave) {
         EXPECT_TRUE(cinta->execute(comando)) << comando;
+        return abierta(clave);
+    }
+    // The grid the launcher opened when the animal card called it by name, just after an
+    // exit was recorded there.
+    grid::DataGrid& desdeLaFicha(const char* lanzador, const char* clave) {
+        g_estadoAnimal.bSalidaGrabada = true;
+        EXPECT_TRUE(ventanas::invocar(principal.get(), lanzador)) << lanzador;
+        EXPECT_FALSE(g_estadoAnimal.bSalidaGrabada);
+        return abierta(clave);
+    }
+    grid::DataGrid& abierta(const char* clave) {
         d = frmDatos::Cargado();
         EXPECT_NE(d, nullptr);
         EXPECT_EQ(d->ClaveActual(), QString::fromUtf8(clave));
@@ -129,11 +140,12 @@ TEST_F(LanzadoresDatosEscrituraTest, APalpationACalvingAnAbortionAndADryingOffAr
         EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = 1206"), 0);
     }
 
-    // "Secado": Lola, milked since her calving, is dried off with the day's recording.
+    // "Secado", from the card's button: Lola, milked since her calving, is dried off with the
+    // day's recording.
     {
         namespace c = col::Secado;
         db().exec("INSERT INTO ControlLechero (IDAnimal, Fecha, Litros, EsPrimero) VALUES (1205, '2024-10-25', 20, -1)");
-        abrirCon(1004, "Secado");
+        desdeLaFicha("mnuDaProdSec_Click", "Secado");
         const QDate secado(2025, 6, 1);
         ASSERT_TRUE(nueva(secado, 1205));
         ASSERT_TRUE(escribir(c::UltimaProduccion, "6.5"));
