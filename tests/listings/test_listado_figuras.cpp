@@ -238,4 +238,53 @@ TEST_F(FigurasListado, CriteriaFactsAtAPastDateCountOnlyWhatCameBeforeItInBothFo
     EXPECT_EQ(cp.ValoresCriterio("Reproduccion", "ServidaEmbrion", "").value(4).toString(), "Si");
 }
 
+// ---- Weight gains ----------------------------------------------------------------------------
+
+TEST_F(FigurasListado, WeightGainsOfOneAnimalAndOfTheHerdAgreeOnEveryCase) {
+    auto parametro = [&](const char* nombre, const char* valor) {
+        db().exec("DELETE FROM ParametrosVarios WHERE Nombre = ?", {nombre});
+        db().exec("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES (?, ?)", {nombre, valor});
+    };
+    parametro("DiasPrimerPeso", "60");
+    parametro("PDefectoMachos", "30");
+    parametro("PDefectoHembras", "25");
+    auto pesa = [&](int id, const char* fecha, double peso) {
+        db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)", {id, fecha, peso});
+    };
+    struct Caso {
+        int id;
+        const char* diaria;
+        const char* acumulada;
+        const char* nombre;
+    };
+    const std::vector<Caso> casos = {
+        {1, "-", "0.900", "macho pesado una vez a los 100 días: desde el peso por defecto"},
+        {2, "0.500", "0.500", "primer pesaje antes de DiasPrimerPeso: desde él"},
+        {3, "-", "-", "sin pesajes"},
+        {4, "1.000", "0.750", "hembra, primer pesaje tardío: desde el peso por defecto"},
+    };
+    animal(1, false, "2024-01-01");
+    pesa(1, "2024-04-10", 120);  // 100 days
+    animal(2, false, "2024-01-01");
+    pesa(2, "2024-01-31", 50);
+    pesa(2, "2024-03-01", 65);  // 30 days later
+    animal(3, true, "2024-01-01");
+    animal(4, true, "2024-01-01");
+    pesa(4, "2024-04-10", 90);
+    pesa(4, "2024-05-20", 130);  // 40 days later; 140 days from birth
+
+    QList<qint32> ids;
+    for (const auto& c : casos) ids << c.id;
+    const bl::ConjuntoAnimales conjunto(db(), ids);
+    const auto diarias = bl::GananciasDiariasPeso(db());
+    const auto acumuladas = bl::GananciasPesoAcumuladas(db());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(bl::GananciaDiariaPeso(c.id), QString::fromUtf8(c.diaria));
+        EXPECT_EQ(diarias.value(c.id, "-"), QString::fromUtf8(c.diaria));
+        EXPECT_EQ(bl::GananciaPesoAcumulada(c.id), QString::fromUtf8(c.acumulada));
+        EXPECT_EQ(acumuladas.value(c.id, "-"), QString::fromUtf8(c.acumulada));
+    }
+}
+
 }  // namespace
