@@ -36,6 +36,13 @@ Error closedError() {
     return Error(nerr::ObjectInvalid, QStringLiteral("Objeto no válido o ya no está definido."));
 }
 
+Error abortedError(const QString& cause) {
+    QString text = QStringLiteral("La base de datos deshizo la transacción en curso después de un error de disco o de "
+                                  "memoria; no se ejecuta nada más en ella hasta que termine.");
+    if (!cause.isEmpty()) text += QStringLiteral(" (") + cause + QLatin1Char(')');
+    return Error(nerr::DiskError, text);
+}
+
 Error tooFewParameters(int expected) {
     return Error(nerr::TooFewParameters, QStringLiteral("Pocos parámetros. Se esperaba %1.").arg(expected));
 }
@@ -152,6 +159,46 @@ const std::shared_ptr<const QStringList>& Stmt::columnNames() {
 
 void Handle::ensureOpen() const {
     if (!db) throw closedError();
+}
+
+namespace {
+bool startsWithWord(const QString& sql, QLatin1String word) {
+    const QString t = sql.trimmed();
+    return t.startsWith(word, Qt::CaseInsensitive) && (t.size() == word.size() || !t.at(word.size()).isLetterOrNumber());
+}
+}  // namespace
+
+bool Handle::ensureUsable(const QString& sql) {
+    if (!db) throw closedError();
+    if (!aborted) return true;
+    // A transaction begun with a BEGIN of the caller's own (no Transaction object) ends
+    // with the caller's ROLLBACK (nothing is left to undo) or COMMIT (refused: nothing was kept).
+    if (depth == 0 && !sql.isEmpty()) {
+        if (startsWithWord(sql, QLatin1String("ROLLBACK"))) {
+            endAbort();
+            return false;
+        }
+        if (startsWithWord(sql, QLatin1String("COMMIT")) || startsWithWord(sql, QLatin1String("END"))) {
+            const Error e = abortedError(abortCause);
+            endAbort();
+            throw e;
+        }
+    }
+    throw abortedError(abortCause);
+}
+
+void Handle::endAbort() {
+    aborted = false;
+    abortCause.clear();
+}
+
+Error Handle::stepFailed(int rc, bool wasInTx) {
+    Error e = sqliteError(db, rc);
+    if (wasInTx && db && sqlite3_get_autocommit(db) != 0 && !aborted) {
+        aborted = true;
+        abortCause = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    return e;
 }
 
 namespace {
@@ -276,6 +323,7 @@ void Handle::close() noexcept {
     sqlite3_close_v2(db);  // statements still held by Queries keep it alive until they go
     db = nullptr;
     depth = 0;
+    endAbort();
 }
 
 }  // namespace detail
@@ -460,10 +508,11 @@ int indexIn(const QStringList& names, const QString& name) {
 
 // Runs a leased statement to its first row; false when it has none.
 bool stepFirst(Handle& h, Stmt& s) {
+    const bool inTx = h.inTx();
     const int rc = sqlite3_step(s.st);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw detail::sqliteError(h.db, rc);
+    throw h.stepFailed(rc, inTx);
 }
 
 }  // namespace
@@ -529,6 +578,8 @@ bool Query::next() {
         return d->firstHasRow;
     case Impl::OnRow: break;
     }
+    d->h->ensureUsable();
+    const bool inTx = d->h->inTx();
     const int rc = sqlite3_step(d->s->st);
     if (rc == SQLITE_ROW) return true;
     d->state = Impl::End;
@@ -536,7 +587,7 @@ bool Query::next() {
         d->finish();
         return false;
     }
-    Error e = detail::sqliteError(d->h->db, rc);
+    Error e = d->h->stepFailed(rc, inTx);
     d->finish();
     throw e;
 }
@@ -836,30 +887,33 @@ detail::Connection& Database::connection() const { return *c_; }
 
 int Database::exec(const QString& sql, const Params& params) {
     Handle& h = *c_->h;
+    if (!h.ensureUsable(sql)) return 0;
     Lease l(h, sql);
     if (!l.s) {
         if (!params.empty()) throw detail::tooFewParameters(0);
         return 0;
     }
     bindParams(h.db, *l.s, params, h.texts);
+    const bool inTx = h.inTx();
     int rc;
     while ((rc = sqlite3_step(l.s->st)) == SQLITE_ROW) {}
-    if (rc != SQLITE_DONE) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_DONE) throw h.stepFailed(rc, inTx);
     return l.s->changesRows ? sqlite3_changes(h.db) : 0;
 }
 
 void Database::execScript(const QString& sql) {
     Handle& h = *c_->h;
-    h.ensureOpen();
+    if (!h.ensureUsable(sql)) return;
+    const bool inTx = h.inTx();
     char* err = nullptr;
     const int rc = sqlite3_exec(h.db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc != SQLITE_OK) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_OK) throw h.stepFailed(rc, inTx);
 }
 
 Query Database::query(const QString& sql, const Params& params) {
     Handle& h = *c_->h;
-    h.ensureOpen();
+    h.ensureUsable();
     Query q;
     q.d = std::make_unique<Query::Impl>();
     Query::Impl& d = *q.d;
@@ -879,6 +933,7 @@ Query Database::query(const QString& sql, const Params& params) {
 
 std::optional<Row> Database::firstRow(const QString& sql, const Params& params) {
     Handle& h = *c_->h;
+    h.ensureUsable();
     Lease l(h, sql);
     if (!l.s) return std::nullopt;
     bindParams(h.db, *l.s, params, h.texts);
@@ -888,6 +943,7 @@ std::optional<Row> Database::firstRow(const QString& sql, const Params& params) 
 
 QVariant Database::scalar(const QString& sql, const Params& params) {
     Handle& h = *c_->h;
+    h.ensureUsable();
     Lease l(h, sql);
     if (!l.s) return {};
     bindParams(h.db, *l.s, params, h.texts);
@@ -910,21 +966,26 @@ int Database::changes() const {
 Transaction Database::transaction() { return Transaction(*this); }
 
 bool Database::inTransaction() const {
-    c_->h->ensureOpen();
-    return sqlite3_get_autocommit(c_->h->db) == 0;
+    const Handle& h = *c_->h;
+    h.ensureOpen();
+    return h.aborted || sqlite3_get_autocommit(h.db) == 0;
 }
+
+bool Database::transactionAborted() const { return c_->h->aborted; }
 
 Transaction::Transaction(Database& db) : db_(&db) {
     Handle& h = *db.c_->h;
-    h.ensureOpen();
+    h.ensureUsable();
     if (sqlite3_get_autocommit(h.db)) {
         db.exec(QStringLiteral("BEGIN IMMEDIATE"));
         h.depth = 1;
+        ++h.serial;
     } else {
         savepoint_ = QStringLiteral("sp_%1").arg(h.depth);
         db.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
         ++h.depth;
     }
+    serial_ = h.serial;
 }
 
 Transaction::~Transaction() {
@@ -937,11 +998,20 @@ Transaction::~Transaction() {
 }
 
 Transaction::Transaction(Transaction&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), savepoint_(std::move(o.savepoint_)), done_(std::exchange(o.done_, true)) {}
+    : db_(std::exchange(o.db_, nullptr)),
+      savepoint_(std::move(o.savepoint_)),
+      serial_(o.serial_),
+      done_(std::exchange(o.done_, true)) {}
 
 void Transaction::commit() {
     if (done_ || !db_) return;
     Handle& h = *db_->c_->h;
+    h.ensureOpen();
+    // Nothing of an aborted transaction is left to keep: the caller hears of it here, and
+    // the transaction ends with rollback() or the destructor.
+    if (h.aborted) throw detail::abortedError(h.abortCause);
+    if (serial_ != h.serial || h.depth == 0)
+        throw Error(nerr::ProviderFailure, QStringLiteral("La transacción ya había terminado; no se guardó nada."));
     if (savepoint_.isEmpty()) {
         db_->exec(QStringLiteral("COMMIT"));
         h.depth = 0;
@@ -957,15 +1027,15 @@ void Transaction::rollback() {
     done_ = true;
     Handle& h = *db_->c_->h;
     h.ensureOpen();
-    if (sqlite3_get_autocommit(h.db)) {  // SQLite ended it already (after a failure, or an outer rollback)
-        h.depth = 0;
-        return;
-    }
+    if (serial_ != h.serial || h.depth == 0) return;  // an outer transaction ended already
+    const bool ended = h.aborted || sqlite3_get_autocommit(h.db);  // the engine undid it already
     if (savepoint_.isEmpty()) {
         h.depth = 0;
-        db_->exec(QStringLiteral("ROLLBACK"));
+        h.endAbort();
+        if (!ended) db_->exec(QStringLiteral("ROLLBACK"));
     } else {
         --h.depth;
+        if (ended) return;
         db_->exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
         db_->exec(QStringLiteral("RELEASE ") + savepoint_);
     }
@@ -977,12 +1047,14 @@ namespace {
 
 template <class F>
 void eachRow(Handle& h, const QString& sql, const Params& params, F f) {
+    h.ensureUsable();
     Lease l(h, sql);
     if (!l.s) return;
     bindParams(h.db, *l.s, params, h.texts);
+    const bool inTx = h.inTx();
     int rc;
     while ((rc = sqlite3_step(l.s->st)) == SQLITE_ROW) f(l.s->st);
-    if (rc != SQLITE_DONE) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_DONE) throw h.stepFailed(rc, inTx);
 }
 
 QString textAt(sqlite3_stmt* st, int i) {

@@ -170,7 +170,13 @@ public:
     int changes() const;
 
     Transaction transaction();
+    // True while a transaction is open, an aborted one included.
     bool inTransaction() const;
+    // True when the engine itself rolled the open transaction back after a failure (disk
+    // full, I/O error, out of memory). Until the outermost Transaction ends, every
+    // statement on this connection fails with 3043 and commit() fails: nothing of the
+    // transaction was kept, and nothing runs outside it by mistake.
+    bool transactionAborted() const;
 
     // Introspection for the farm-file upgrade.
     QStringList tables() const;  // user tables, without sqlite_ internals
@@ -193,7 +199,9 @@ private:
     std::unique_ptr<detail::Connection> c_;
 };
 
-// Rolls back unless committed. Nested transactions become savepoints.
+// Rolls back unless committed. Nested transactions become savepoints. After the engine
+// rolled the transaction back by itself (see Database::transactionAborted) commit() fails
+// with 3043; the outermost one ending (rollback or destructor) makes the connection usable.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -208,6 +216,7 @@ public:
 private:
     Database* db_;
     QString savepoint_;
+    quint64 serial_ = 0;  // the outermost transaction this one belongs to
     bool done_ = false;
 };
 
