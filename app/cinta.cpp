@@ -272,9 +272,22 @@ void CrearCintaAdministracion(ribbon::Tab& tab) { llenarTab(tab, kGruposAdminist
 void CrearCintaHerramientas(ribbon::Tab& tab) { llenarTab(tab, kGruposHerramientas, kHerramientas); }
 
 void Execute(Control& control) {
-    const Accion accion = accionDe(control.id());
+    const int id = control.id();
+    const Accion accion = accionDe(id);
     frmPrincipal* principal = Principal();
-    if (accion && principal) accion(*principal);
+    if (!accion || !principal) return;
+    // The last guard: a failure no step of the command handled goes to the error
+    // controller here, instead of through the event loop, which would end the program.
+    const QString procedimiento = QStringLiteral("Execute %1").arg(id);
+    try {
+        accion(*principal);
+    } catch (const Error& e) {
+        ManejoErrores(e.numero(), e.descripcion(), procedimiento, kNombreCinta, 0);
+    } catch (const std::bad_alloc&) {
+        ManejoErrores(7, QStringLiteral("Memoria insuficiente"), procedimiento, kNombreCinta, 0);
+    } catch (const std::exception& e) {
+        ManejoErrores(nerr::InvalidCall, QString::fromUtf8(e.what()), procedimiento, kNombreCinta, 0);
+    }
 }
 
 void mnuHePantallaInicial_Click() {
