@@ -38,6 +38,7 @@ struct Handle {
     sqlite3* db = nullptr;
     QString path;
     bool encrypted = false;
+    bool converted = false;  // this open gave a plain file the installation's key
     int depth = 0;  // open transaction levels (0: none; above 1: savepoints)
     quint64 serial = 0;  // counts outermost transactions, so a stale nested one knows it is over
     // The engine rolled the open transaction back by itself (disk full, I/O error, out of
@@ -84,6 +85,8 @@ struct Connection {
 // The one mapping from an SQLite failure to the system's error numbers. The text is a
 // Spanish description followed by SQLite's own message; it never holds bound values.
 Error sqliteError(sqlite3* db, int rc);
+// A failure that means the file's pages are damaged or missing.
+bool isDamage(int extendedCode, const QString& message);
 Error mapSqliteError(int extendedCode, const QString& message);
 Error closedError();
 Error abortedError(const QString& cause);

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QTime>
@@ -93,6 +95,10 @@ Error mapSqliteError(int ext, const QString& message) {
         } else if (message.startsWith(u"Argumento no válido")) {
             num = nerr::InvalidCall;
             text = "Llamada a procedimiento o argumento no válidos.";
+        } else if (has("disk is full") || has("disk I/O error") || has("malformed")) {
+            // A function (the export of a plain file) that failed on the disk reports it so.
+            num = nerr::DiskError;
+            text = "Error de disco o de red al leer o escribir la base de datos.";
         }
         break;
     case SQLITE_IOERR:
@@ -128,6 +134,12 @@ Error mapSqliteError(int ext, const QString& message) {
     QString desc = QString::fromUtf8(text);
     if (!message.isEmpty()) desc += QStringLiteral(" (") + message + QLatin1Char(')');
     return Error(num, desc);
+}
+
+bool isDamage(int ext, const QString& message) {
+    const int primary = ext & 0xff;
+    return primary == SQLITE_CORRUPT ||
+           (primary == SQLITE_ERROR && message.contains(QLatin1String("malformed"), Qt::CaseInsensitive));
 }
 
 Error sqliteError(sqlite3* db, int rc) {
@@ -644,6 +656,14 @@ constexpr int kBusyTimeoutMs = 2000;
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The failure of the first read of a file: a damaged one is told apart.
+[[noreturn]] void throwOpenFailure(sqlite3* db, int rc) {
+    const Error e = detail::sqliteError(db, rc);
+    if (db && detail::isDamage(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))))
+        throw DamagedFile(e.numero(), e.descripcion());
+    throw e;
+}
+
 Error notAFarm() {
     return Error(nerr::NotValidPassword,
                  QStringLiteral("La contraseña de la base de datos no es válida o el archivo no es una finca de Corvalenta."));
@@ -728,6 +748,44 @@ void syncFolder(const QString& dir) {
     }
 }
 
+// The temporary copy a plain file's encryption writes beside it (".<name>.XXXXXX"), and
+// that copy's journal.
+QRegularExpression temporaryCopyPattern(const QString& fileName) {
+    return QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(fileName) +
+                              QStringLiteral("\\.[A-Za-z0-9]{6}(-journal)?$"));
+}
+
+// Removes what an encryption in place of this file left when its process was killed: the
+// temporary copies and their journals. A copy still being written is locked (flock) by
+// the process writing it, and stays with its journal.
+void removeStaleCopies(const QString& target) {
+    const QFileInfo info(target);
+    const QDir dir = info.absoluteDir();
+    const QRegularExpression pattern = temporaryCopyPattern(info.fileName());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList journals;
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch()) continue;
+        if (name.endsWith(QLatin1String("-journal"))) {
+            journals << name;
+            continue;
+        }
+        const QByteArray copy = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(copy.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(copy.constData());
+            ::unlink((copy + "-journal").constData());
+        }
+        ::close(fd);
+    }
+    // A journal whose copy is gone belongs to nobody.
+    for (const QString& name : journals) {
+        const QString copy = dir.filePath(name.chopped(int(qstrlen("-journal"))));
+        if (!QFileInfo::exists(copy)) QFile::remove(dir.filePath(name));
+    }
+}
+
 // Gives a plain SQLite file the installation's key: an encrypted copy beside it, checked,
 // then renamed over the original. On any failure the original is left as it was.
 void protectPlainFile(RawDb& plain, const QString& path) {
@@ -738,12 +796,15 @@ void protectPlainFile(RawDb& plain, const QString& path) {
         throw Error(nerr::ReadOnlyFile,
                     QStringLiteral("No se pudo proteger la finca con la contraseña de la base de datos: no se puede "
                                    "escribir en la carpeta %1.").arg(native(info.absolutePath())));
+    // Held (with the file open) until the copy is in place: the next open of this farm by
+    // another process leaves a copy in use alone and removes one whose writer was killed.
+    ::flock(tmpFile.handle(), LOCK_EX);
     const QString tmp = tmpFile.fileName();
-    tmpFile.close();
     auto discard = [&] {
         QFile::remove(tmp);
         QFile::remove(tmp + QStringLiteral("-journal"));
     };
+    bool damaged = false;
     try {
         detail::registerFunctions(plain.db);  // indexes may use NOCASE_ES
         const QStringList tables = plain.tableNames();
@@ -753,17 +814,27 @@ void protectPlainFile(RawDb& plain, const QString& path) {
             keys::ScopedKey key;
             plain.run("ATTACH DATABASE ? AS cifrada KEY ?", {QFile::encodeName(tmp), key.bytes});
         }
+        // The copy is written as the farm files are read: with the layer's page cache.
+        plain.run("PRAGMA cifrada.cache_size = -32768");
         int rc = plain.step("SELECT sqlcipher_export('cifrada')");
         if (rc == SQLITE_OK)
             rc = plain.step(QByteArray("PRAGMA cifrada.user_version = " + QByteArray::number(userVersion)).constData());
+        // The failure is read now: the DETACH below replaces the connection's message.
+        std::optional<Error> failure;
+        if (rc != SQLITE_OK) {
+            damaged = detail::isDamage(sqlite3_extended_errcode(plain.db), QString::fromUtf8(sqlite3_errmsg(plain.db)));
+            failure = detail::sqliteError(plain.db, rc);
+        }
         const int detach = plain.step("DETACH DATABASE cifrada");
-        if (rc == SQLITE_OK) rc = detach;
-        if (rc != SQLITE_OK) throw detail::sqliteError(plain.db, rc);
+        if (!failure && detach != SQLITE_OK) failure = detail::sqliteError(plain.db, detach);
+        if (failure) throw *failure;
 
         RawDb check;
         if ((rc = check.open(tmp, SQLITE_OPEN_READONLY)) != SQLITE_OK || (rc = check.applyKey()) != SQLITE_OK)
             throw detail::sqliteError(check.db, rc);
         detail::registerFunctions(check.db);
+        // With the layer's page cache: the default one makes the check decrypt most pages again and again.
+        check.run("PRAGMA cache_size = -32768");
         if (check.value("PRAGMA integrity_check").toString() != QLatin1String("ok") || check.tableNames() != tables ||
             check.rowCounts(tables) != counts)
             throw Error(nerr::DiskError, QStringLiteral("La copia cifrada no coincide con el original."));
@@ -776,9 +847,11 @@ void protectPlainFile(RawDb& plain, const QString& path) {
         syncFolder(info.absolutePath());
     } catch (const Error& e) {
         discard();
-        throw Error(e.numero(), QStringLiteral("No se pudo proteger la finca %1 con la contraseña de la base de datos; "
-                                               "el archivo original no se modificó. %2")
-                                    .arg(native(path), e.descripcion()));
+        const QString text = QStringLiteral("No se pudo proteger la finca %1 con la contraseña de la base de datos; "
+                                            "el archivo original no se modificó. %2")
+                                 .arg(native(path), e.descripcion());
+        if (damaged) throw DamagedFile(e.numero(), text);
+        throw Error(e.numero(), text);
     } catch (...) {
         discard();
         throw;
@@ -817,23 +890,30 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     const int flags = o.readOnly ? SQLITE_OPEN_READONLY
                                  : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
 
+    // The file itself, when the path is a symbolic link: an encryption in place replaces
+    // the target, never the link.
+    const QString target = exists ? info.canonicalFilePath() : path;
+    if (keyed && exists && !o.readOnly) removeStaleCopies(target);
+
     RawDb r;
     int rc = r.open(path, flags);
     if (rc == SQLITE_OK && keyed) rc = r.applyKey();
     if (rc == SQLITE_OK) rc = r.probe();
     bool encrypted = keyed;
+    bool converted = false;
     if (rc == SQLITE_NOTADB && keyed && exists) {
         // Not readable with the key: a plain SQLite file gets it, anything else is refused untouched.
         r.close();
         if ((rc = r.open(path, flags)) == SQLITE_OK) rc = r.probe();
         if (rc == SQLITE_NOTADB) throw notAFarm();
-        if (rc != SQLITE_OK) throw detail::sqliteError(r.db, rc);
+        if (rc != SQLITE_OK) throwOpenFailure(r.db, rc);
         if (o.protectPlainFile && !o.readOnly) {
             if (sqlite3_db_readonly(r.db, "main") == 1)
                 throw Error(nerr::ReadOnlyFile,
                             QStringLiteral("No se puede poner la contraseña de la base de datos a la finca %1: "
                                            "el archivo es de solo lectura.").arg(native(path)));
-            protectPlainFile(r, path);
+            protectPlainFile(r, target);
+            converted = true;
             if ((rc = r.open(path, flags)) == SQLITE_OK && (rc = r.applyKey()) == SQLITE_OK) rc = r.probe();
         } else {
             encrypted = false;
@@ -843,7 +923,7 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (rc == SQLITE_NOTADB) throw notAFarm();
     if (rc == SQLITE_CANTOPEN)
         throw Error(nerr::CannotFindFile, QStringLiteral("No se pudo abrir el archivo: %1").arg(native(path)));
-    if (rc != SQLITE_OK) throw detail::sqliteError(r.db, rc);
+    if (rc != SQLITE_OK) throwOpenFailure(r.db, rc);
 
     detail::registerFunctions(r.db);
     // The page cache holds decrypted pages: a farm file's working set fits, so a page is
@@ -863,6 +943,7 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     h->db = r.release();
     h->path = path;
     h->encrypted = encrypted;
+    h->converted = converted;
     auto c = std::make_unique<detail::Connection>();
     c->h = std::move(h);
     return std::shared_ptr<Database>(new Database(std::move(c)));
@@ -881,6 +962,7 @@ void Database::close() { c_->h->close(); }
 bool Database::isOpen() const { return c_->h->db != nullptr; }
 const QString& Database::path() const { return c_->h->path; }
 bool Database::encrypted() const { return c_->h->encrypted; }
+bool Database::encryptedOnOpen() const { return c_->h->converted; }
 detail::Connection& Database::connection() const { return *c_; }
 
 // ======================= statements =======================

@@ -139,13 +139,23 @@ struct OpenOptions {
     bool protectPlainFile = true;
 };
 
+// A file the key fits (or a plain SQLite file) whose pages are damaged or missing, as in a
+// truncated copy: opening it fails with this error (3043), never with a wrong-key one.
+class DamagedFile : public Error {
+public:
+    using Error::Error;
+};
+
 class Transaction;
 
 class Database {
 public:
     // Opens (or creates) a database file. Fails with:
     // 3024 missing file (without create), 3031 wrong password or not a farm file,
-    // 3051 not writable, 3043 disk failure. Nothing is written on failure.
+    // 3051 not writable, 3043 disk failure (DamagedFile when the file is damaged).
+    // Nothing is written on failure. A path that is a symbolic link opens its target, and
+    // an encryption in place replaces the target. Opening a farm file for writing removes
+    // what an encryption in place of it left when its process was killed.
     static std::shared_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     static std::shared_ptr<Database> create(const QString& path, KeyMode key = KeyMode::Installation);
 
@@ -157,6 +167,8 @@ public:
     bool isOpen() const;
     const QString& path() const;
     bool encrypted() const;
+    // True when this open gave a plain SQLite file the installation's key.
+    bool encryptedOnOpen() const;
 
     // Runs one statement; returns the number of rows changed.
     int exec(const QString& sql, const Params& params = {});

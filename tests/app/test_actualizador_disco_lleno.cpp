@@ -2,10 +2,6 @@
 // was (or given back from the checked copy), and the user is told so truthfully.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/prompter.h"
 #include "support/farm_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompter.h"
 
 using namespace corv;
@@ -30,29 +27,6 @@ QByteArray resumen(const QString& ruta) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
-
-// No file of this process grows past `bytes` while it lives (writes beyond fail as on a
-// full disk).
-class LimiteArchivos {
-public:
-    explicit LimiteArchivos(qint64 bytes) {
-        anterior_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &viejo_);
-        rlimit r = viejo_;
-        r.rlim_cur = rlim_t(bytes);
-        ok_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
-    }
-    ~LimiteArchivos() {
-        setrlimit(RLIMIT_FSIZE, &viejo_);
-        std::signal(SIGXFSZ, anterior_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit viejo_{};
-    void (*anterior_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 class ActualizacionDiscoLleno : public ::testing::Test {
 protected:
@@ -86,7 +60,7 @@ TEST_F(ActualizacionDiscoLleno, TheFarmFileStaysAsItWasAndNothingOfTheRunIsKept)
     sp->expectMsgBox(ui::vbOK, QStringLiteral("La actualización de la finca no se completó y la finca quedó como estaba"));
     {
         // Room for the checked copy (the file's own size) but not for the rebuilt tables.
-        LimiteArchivos limite(tamano + 32 * 1024);
+        corv::test::FileSizeLimit limite(tamano + 32 * 1024);
         ASSERT_TRUE(limite.ok());
         ba::ActualizarArchivoFinca(farm.path());
     }

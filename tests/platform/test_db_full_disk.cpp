@@ -3,18 +3,17 @@
 // again once the transaction ends.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/db/database.h"
+#include "support/file_size_limit.h"
 
 using namespace corv;
 using namespace corv::db;
+using corv::test::FileSizeLimit;
 
 namespace {
 
@@ -26,29 +25,6 @@ int errorOf(const std::function<void()>& f) {
     }
     return 0;
 }
-
-// Files of this process cannot grow past `bytes`: writes beyond fail as on a full disk
-// (EFBIG instead of the signal that would end the process).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit r = old_;
-        r.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 // Runs its action when the last owner lets go.
 struct Undo {
@@ -177,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         FullCase{"FileSizeLimit",
                  [](Database& db, const QString& path) -> std::shared_ptr<void> {
                      db.scalar("PRAGMA schema_version");  // the file is written up to here
-                     auto limit = std::make_shared<FileSizeLimit>(rlim_t(QFileInfo(path).size() + 64 * 1024 + 100));
+                     auto limit = std::make_shared<FileSizeLimit>(QFileInfo(path).size() + 64 * 1024 + 100);
                      if (!limit->ok()) return nullptr;
                      return limit;
                  }},
