@@ -860,6 +860,11 @@ void protectPlainFile(RawDb& plain, const QString& path) {
 
 }  // namespace
 
+bool isPlainFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
 bool cipherAvailable() { return !cipherVersion().isEmpty(); }
 
 QString cipherVersion() {

@@ -243,6 +243,9 @@ QByteArray rawKeyLiteral();
 void clear();
 }  // namespace keys
 
+// True when the file is a plain (unencrypted) SQLite database: it starts with SQLite's header.
+bool isPlainFile(const QString& path);
+
 // True when the linked library is SQLCipher (PRAGMA cipher_version answers).
 // Farm files are refused when it is not.
 bool cipherAvailable();
