@@ -45,7 +45,9 @@ public:
 
     // Opening a farm file (frmPrincipal_abrir.cpp).
     void mnuArAbrir_Click();
-    void SacarCopiaSeguridad(const QString& ruta);
+    // The silent copy in BackupCorval, refreshed when the file is more than seven days newer
+    // than it, or at once with `reemplazar`.
+    void SacarCopiaSeguridad(const QString& ruta, bool reemplazar = false);
     bool AbrirBaseDatos(const QString& ruta);  // false when the file could not be opened
     void AbrirFormulariosIniciales();
     bool AbrirArchivoUltimo(bool bandera = false);  // false when the user kept the farm open

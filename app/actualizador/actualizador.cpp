@@ -152,6 +152,14 @@ void ActualizarArchivoFinca(const QString& ruta) {
     if (!p.ejecutar([&] {
             try {
                 base = archivo::abrirArchivoFinca(ruta);
+                // A damaged file is not upgraded: the steps would copy what is left of it.
+                if (archivo::revisarArchivoFinca(*base).danada) {
+                    base->close();
+                    base.reset();
+                    rechazo = archivo::kFincaDanada;
+                }
+            } catch (const db::DamagedFile&) {
+                rechazo = archivo::kFincaDanada;
             } catch (const Error& e) {
                 if (e.numero() != nerr::NotValidPassword && e.numero() != nerr::InUseByAnotherUser) throw;
                 rechazo = e.descripcion();
