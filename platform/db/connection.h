@@ -44,6 +44,7 @@ struct Handle {
     // The engine rolled the open transaction back by itself (disk full, I/O error, out of
     // memory): every statement is refused until the outermost Transaction ends.
     bool aborted = false;
+    int idLists = 0;  // names the next IdList's table
     QString abortCause;  // SQLite's message for the failure that ended it
 
     QByteArray texts;  // UTF-8 of the texts bound by exec/firstRow/scalar (reused, never shrinks)

@@ -1128,6 +1128,44 @@ void Transaction::rollback() {
     }
 }
 
+// ======================= id lists =======================
+
+IdList::IdList(Database& db, const QList<qint32>& ids) : h_(db.c_->h) {
+    QList<qint64> wide;
+    wide.reserve(ids.size());
+    for (qint32 id : ids) wide.append(id);
+    fill(db, wide);
+}
+
+IdList::IdList(Database& db, const QList<qint64>& ids) : h_(db.c_->h) { fill(db, ids); }
+
+void IdList::fill(Database& db, const QList<qint64>& ids) {
+    Handle& h = *h_;
+    h.ensureUsable();
+    table_ = QStringLiteral("temp.\"corv_ids_%1\"").arg(++h.idLists);
+    db.exec(QStringLiteral("CREATE TEMP TABLE ") + table_ + QStringLiteral(" (ID INTEGER PRIMARY KEY)"));
+    try {
+        const QString insert = QStringLiteral("INSERT OR IGNORE INTO ") + table_ + QStringLiteral(" (ID) VALUES (?)");
+        Transaction t(db);  // one write for the whole list
+        for (qint64 id : ids) count_ += db.exec(insert, {id});
+        t.commit();
+    } catch (...) {
+        try {
+            db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table_);
+        } catch (const Error&) {
+        }
+        throw;
+    }
+}
+
+IdList::~IdList() {
+    // The connection may have gone (the farm closed) or be inside an aborted transaction:
+    // then the table went with it, or goes with the connection.
+    if (!h_ || !h_->db || h_->aborted) return;
+    const QByteArray drop = (QStringLiteral("DROP TABLE IF EXISTS ") + table_).toUtf8();
+    sqlite3_exec(h_->db, drop.constData(), nullptr, nullptr, nullptr);
+}
+
 // ======================= introspection =======================
 
 namespace {

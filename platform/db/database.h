@@ -25,6 +25,7 @@ namespace corv::db {
 
 namespace detail {
 struct Connection;
+struct Handle;
 struct Stmt;
 }  // namespace detail
 
@@ -208,7 +209,33 @@ public:
 private:
     explicit Database(std::unique_ptr<detail::Connection> c);
     friend class Transaction;
+    friend class IdList;
     std::unique_ptr<detail::Connection> c_;
+};
+
+// A list of ids for one or more statements: a temporary table of the connection (kept in
+// memory) with one column ID INTEGER PRIMARY KEY, duplicates dropped. Statements join it
+// or test `IDAnimal IN (SELECT ID FROM <table()>)` instead of binding one parameter per id,
+// which SQLite limits to 999. The table goes when the list does; its name is the layer's.
+//
+//   db::IdList lista(db, ids);
+//   db.query("SELECT ... FROM Servicios s JOIN " + lista.table() + " l ON l.ID = s.IDAnimal");
+class IdList {
+public:
+    IdList(Database& db, const QList<qint32>& ids);
+    IdList(Database& db, const QList<qint64>& ids);
+    ~IdList();
+    IdList(const IdList&) = delete;
+    IdList& operator=(const IdList&) = delete;
+
+    const QString& table() const { return table_; }  // quoted, schema-qualified
+    int count() const { return count_; }             // distinct ids
+
+private:
+    void fill(Database& db, const QList<qint64>& ids);
+    std::shared_ptr<detail::Handle> h_;
+    QString table_;
+    int count_ = 0;
 };
 
 // Rolls back unless committed. Nested transactions become savepoints. After the engine
