@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <list>
+#include <vector>
 #include <memory>
 
 #include "platform/core/error.h"
@@ -63,6 +65,10 @@ struct Handle {
     // caller's own ROLLBACK or COMMIT end an aborted transaction it began with BEGIN:
     // false for such a ROLLBACK, which has nothing left to do.
     bool ensureUsable(const QString& sql = {});
+    enum SavepointSql { Savepoint, Release, RollbackTo };
+    // The statement of a nested transaction's level (1 and above).
+    const QString& savepointSql(int level, SavepointSql kind);
+    std::vector<std::array<QString, 3>> savepointTexts;
     void endAbort();
     // The error of a failed step. With `inTx` (a transaction was open before the step) and
     // the engine back in autocommit, the transaction is marked aborted.

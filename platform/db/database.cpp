@@ -204,6 +204,16 @@ void Handle::endAbort() {
     abortCause.clear();
 }
 
+const QString& Handle::savepointSql(int level, SavepointSql kind) {
+    // Made once per level: a save per row does not build its texts again and again.
+    while (int(savepointTexts.size()) <= level) {
+        const QString name = QStringLiteral("sp_%1").arg(savepointTexts.size());
+        savepointTexts.push_back({QStringLiteral("SAVEPOINT ") + name, QStringLiteral("RELEASE ") + name,
+                                  QStringLiteral("ROLLBACK TO ") + name});
+    }
+    return savepointTexts[size_t(level)][kind];
+}
+
 Error Handle::stepFailed(int rc, bool wasInTx) {
     Error e = sqliteError(db, rc);
     if (wasInTx && db && sqlite3_get_autocommit(db) != 0 && !aborted) {
@@ -358,27 +368,101 @@ struct Lease {
     Lease& operator=(const Lease&) = delete;
 };
 
-// Texts are converted to UTF-8 into one buffer sized up front (no allocation per value,
-// and SQLite keeps pointers into it: it must not move until the statement is reset).
+// The values of one call: positional ones (from Params or straight from the caller's
+// braces) and named ones.
+struct Values {
+    const QVariant* pos = nullptr;
+    int count = 0;
+    const std::vector<std::pair<QString, QVariant>>* named = nullptr;
+
+    Values(const Params& p) : pos(p.positional().constData()), count(int(p.positional().size())), named(&p.named()) {}
+    Values(const QVariant* values, qsizetype n) : pos(values), count(int(n)) {}
+    int total() const { return count + (named ? int(named->size()) : 0); }
+    bool empty() const { return total() == 0; }
+};
+
+// Room a value needs in the text buffer, as UTF-8 (at most three bytes per UTF-16 unit).
+inline qsizetype textSpace(int type, const QVariant& v) {
+    switch (type) {
+    case QMetaType::QString: return 3 * static_cast<const QString*>(v.constData())->size();
+    case QMetaType::QDate: return 10;
+    case QMetaType::QDateTime: return 19;
+    case QMetaType::QTime: return 8;
+    default: return 0;
+    }
+}
+
+// Texts, dates and times are written as UTF-8 into one buffer sized up front (no allocation
+// per value, and SQLite keeps pointers into it: it must not move until the statement is reset).
 struct TextBuffer {
     QByteArray& bytes;
-    QStringEncoder encoder{QStringEncoder::Utf8};
     char* next = nullptr;
 
-    TextBuffer(QByteArray& b, const Params& params) : bytes(b) {
+    TextBuffer(QByteArray& b, const Values& values) : bytes(b) {
         qsizetype need = 0;
-        for (const QVariant& v : params.positional())
-            if (v.typeId() == QMetaType::QString) need += encoder.requiredSpace(static_cast<const QString*>(v.constData())->size());
-        for (const auto& nv : params.named())
-            if (nv.second.typeId() == QMetaType::QString)
-                need += encoder.requiredSpace(static_cast<const QString*>(nv.second.constData())->size());
+        for (int i = 0; i < values.count; ++i) need += textSpace(values.pos[i].typeId(), values.pos[i]);
+        if (values.named)
+            for (const auto& nv : *values.named) need += textSpace(nv.second.typeId(), nv.second);
         if (bytes.size() < need) bytes.resize(need);
         next = bytes.data();
     }
+    // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD, as Qt's own encoder makes it.
+    void utf8(const QString& s) {
+        const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+        const char16_t* const end = p + s.size();
+        char* o = next;
+        while (p != end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                *o++ = char(c);
+            } else if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                *o++ = char(0xF0 | (u >> 18));
+                *o++ = char(0x80 | ((u >> 12) & 0x3F));
+                *o++ = char(0x80 | ((u >> 6) & 0x3F));
+                *o++ = char(0x80 | (u & 0x3F));
+            } else {
+                const char16_t w = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+                *o++ = char(0xE0 | (w >> 12));
+                *o++ = char(0x80 | ((w >> 6) & 0x3F));
+                *o++ = char(0x80 | (w & 0x3F));
+            }
+        }
+        next = o;
+    }
     int bind(sqlite3_stmt* st, int i, const QString& s) {
         char* start = next;
-        next = encoder.appendToBuffer(start, s);
+        utf8(s);
         return sqlite3_bind_text(st, i, start ? start : "", int(next - start), SQLITE_STATIC);
+    }
+    // Writes n digits of v, zero-padded.
+    void digits(int v, int n) {
+        for (int k = n - 1; k >= 0; --k) {
+            next[k] = char('0' + v % 10);
+            v /= 10;
+        }
+        next += n;
+    }
+    void put(char c) { *next++ = c; }
+    void date(const QDate& d) {
+        digits(d.year(), 4);
+        put('-');
+        digits(d.month(), 2);
+        put('-');
+        digits(d.day(), 2);
+    }
+    void time(const QTime& t) {
+        digits(t.hour(), 2);
+        put(':');
+        digits(t.minute(), 2);
+        put(':');
+        digits(t.second(), 2);
+    }
+    int bindWritten(sqlite3_stmt* st, int i, char* start) {
+        return sqlite3_bind_text(st, i, start, int(next - start), SQLITE_STATIC);
     }
 };
 
@@ -412,29 +496,42 @@ int bindValue(sqlite3_stmt* st, int i, const QVariant& v, TextBuffer& texts) {
     }
     case QMetaType::Float: return sqlite3_bind_double(st, i, as<float>(v));
     case QMetaType::QByteArray: {
-        // The blob stays alive in the caller's Params (a Query keeps a copy) until the reset.
+        // The blob stays alive in the caller's values (a Query keeps a copy) until the reset.
         const auto* b = static_cast<const QByteArray*>(v.constData());
         if (b->isEmpty()) return sqlite3_bind_zeroblob(st, i, 0);
         return sqlite3_bind_blob(st, i, b->constData(), int(b->size()), SQLITE_STATIC);
     }
     case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return sqlite3_bind_null(st, i);
-        char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-        return sqlite3_bind_text(st, i, buf, n, SQLITE_TRANSIENT);
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        if (!d.isValid() || d.year() < 0 || d.year() > 9999) {
+            if (!d.isValid()) return sqlite3_bind_null(st, i);
+            const QByteArray t = d.toString(Qt::ISODate).toUtf8();
+            return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        char* start = texts.next;
+        texts.date(d);
+        return texts.bindWritten(st, i, start);
     }
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
         if (!dt.isValid()) return sqlite3_bind_null(st, i);
-        const QByteArray t = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        const QDate d = dt.date();
+        if (d.year() < 0 || d.year() > 9999) {
+            const QByteArray t = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        char* start = texts.next;
+        texts.date(d);
+        texts.put(' ');
+        texts.time(dt.time());
+        return texts.bindWritten(st, i, start);
     }
     case QMetaType::QTime: {
-        const QTime t = v.toTime();
+        const QTime& t = *static_cast<const QTime*>(v.constData());
         if (!t.isValid()) return sqlite3_bind_null(st, i);
-        const QByteArray b = t.toString(QStringLiteral("HH:mm:ss")).toUtf8();
-        return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        char* start = texts.next;
+        texts.time(t);
+        return texts.bindWritten(st, i, start);
     }
     default: {
         if (!v.canConvert<QString>())
@@ -457,20 +554,18 @@ int namedIndex(sqlite3_stmt* st, const QString& name) {
 }
 
 // Binds every parameter; the values must match the statement's parameters exactly.
-void bindParams(sqlite3* db, const Stmt& s, const Params& params, QByteArray& textBuffer) {
+void bindParams(sqlite3* db, const Stmt& s, const Values& values, QByteArray& textBuffer) {
     sqlite3_stmt* st = s.st;
     const int count = s.paramCount;
-    const auto& pos = params.positional();
-    const auto& named = params.named();
-    if (int(pos.size() + named.size()) != count) throw detail::tooFewParameters(count);
+    if (values.total() != count) throw detail::tooFewParameters(count);
     if (!count) return;
-    TextBuffer texts(textBuffer, params);
+    TextBuffer texts(textBuffer, values);
     int rc = SQLITE_OK;
-    for (int i = 0; i < pos.size() && rc == SQLITE_OK; ++i) rc = bindValue(st, i + 1, pos[i], texts);
-    if (!named.empty()) {
+    for (int i = 0; i < values.count && rc == SQLITE_OK; ++i) rc = bindValue(st, i + 1, values.pos[i], texts);
+    if (values.named && !values.named->empty()) {
         std::vector<bool> bound(size_t(count) + 1, false);
-        for (int i = 1; i <= int(pos.size()); ++i) bound[i] = true;
-        for (const auto& [name, value] : named) {
+        for (int i = 1; i <= values.count; ++i) bound[i] = true;
+        for (const auto& [name, value] : *values.named) {
             const int idx = namedIndex(st, name);
             if (!idx || bound[idx]) throw detail::tooFewParameters(count);
             bound[idx] = true;
@@ -972,20 +1067,46 @@ detail::Connection& Database::connection() const { return *c_; }
 
 // ======================= statements =======================
 
-int Database::exec(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
+namespace {
+
+int execValues(Handle& h, const QString& sql, const Values& values) {
     if (!h.ensureUsable(sql)) return 0;
     Lease l(h, sql);
     if (!l.s) {
-        if (!params.empty()) throw detail::tooFewParameters(0);
+        if (!values.empty()) throw detail::tooFewParameters(0);
         return 0;
     }
-    bindParams(h.db, *l.s, params, h.texts);
+    bindParams(h.db, *l.s, values, h.texts);
     const bool inTx = h.inTx();
     int rc;
     while ((rc = sqlite3_step(l.s->st)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) throw h.stepFailed(rc, inTx);
     return l.s->changesRows ? sqlite3_changes(h.db) : 0;
+}
+
+std::optional<Row> firstRowValues(Handle& h, const QString& sql, const Values& values) {
+    h.ensureUsable();
+    Lease l(h, sql);
+    if (!l.s) return std::nullopt;
+    bindParams(h.db, *l.s, values, h.texts);
+    if (!stepFirst(h, *l.s)) return std::nullopt;
+    return materialise(*l.s);
+}
+
+QVariant scalarValues(Handle& h, const QString& sql, const Values& values) {
+    h.ensureUsable();
+    Lease l(h, sql);
+    if (!l.s) return {};
+    bindParams(h.db, *l.s, values, h.texts);
+    if (!stepFirst(h, *l.s) || sqlite3_column_count(l.s->st) == 0) return {};
+    return columnValue(l.s->st, 0);
+}
+
+}  // namespace
+
+int Database::exec(const QString& sql, const Params& params) { return execValues(*c_->h, sql, params); }
+int Database::exec(const QString& sql, std::initializer_list<QVariant> values) {
+    return execValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
 void Database::execScript(const QString& sql) {
@@ -1019,23 +1140,15 @@ Query Database::query(const QString& sql, const Params& params) {
 }
 
 std::optional<Row> Database::firstRow(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
-    h.ensureUsable();
-    Lease l(h, sql);
-    if (!l.s) return std::nullopt;
-    bindParams(h.db, *l.s, params, h.texts);
-    if (!stepFirst(h, *l.s)) return std::nullopt;
-    return materialise(*l.s);
+    return firstRowValues(*c_->h, sql, params);
+}
+std::optional<Row> Database::firstRow(const QString& sql, std::initializer_list<QVariant> values) {
+    return firstRowValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
-QVariant Database::scalar(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
-    h.ensureUsable();
-    Lease l(h, sql);
-    if (!l.s) return {};
-    bindParams(h.db, *l.s, params, h.texts);
-    if (!stepFirst(h, *l.s) || sqlite3_column_count(l.s->st) == 0) return {};
-    return columnValue(l.s->st, 0);
+QVariant Database::scalar(const QString& sql, const Params& params) { return scalarValues(*c_->h, sql, params); }
+QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values) {
+    return scalarValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
 qint64 Database::lastInsertId() const {
@@ -1068,8 +1181,8 @@ Transaction::Transaction(Database& db) : db_(&db) {
         h.depth = 1;
         ++h.serial;
     } else {
-        savepoint_ = QStringLiteral("sp_%1").arg(h.depth);
-        db.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+        level_ = h.depth + 1;
+        db.exec(h.savepointSql(level_, Handle::Savepoint));
         ++h.depth;
     }
     serial_ = h.serial;
@@ -1086,7 +1199,7 @@ Transaction::~Transaction() {
 
 Transaction::Transaction(Transaction&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
-      savepoint_(std::move(o.savepoint_)),
+      level_(o.level_),
       serial_(o.serial_),
       done_(std::exchange(o.done_, true)) {}
 
@@ -1099,11 +1212,11 @@ void Transaction::commit() {
     if (h.aborted) throw detail::abortedError(h.abortCause);
     if (serial_ != h.serial || h.depth == 0)
         throw Error(nerr::ProviderFailure, QStringLiteral("La transacción ya había terminado; no se guardó nada."));
-    if (savepoint_.isEmpty()) {
+    if (level_ == 0) {
         db_->exec(QStringLiteral("COMMIT"));
         h.depth = 0;
     } else {
-        db_->exec(QStringLiteral("RELEASE ") + savepoint_);
+        db_->exec(h.savepointSql(level_, Handle::Release));
         --h.depth;
     }
     done_ = true;
@@ -1116,15 +1229,15 @@ void Transaction::rollback() {
     h.ensureOpen();
     if (serial_ != h.serial || h.depth == 0) return;  // an outer transaction ended already
     const bool ended = h.aborted || sqlite3_get_autocommit(h.db);  // the engine undid it already
-    if (savepoint_.isEmpty()) {
+    if (level_ == 0) {
         h.depth = 0;
         h.endAbort();
         if (!ended) db_->exec(QStringLiteral("ROLLBACK"));
     } else {
         --h.depth;
         if (ended) return;
-        db_->exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
-        db_->exec(QStringLiteral("RELEASE ") + savepoint_);
+        db_->exec(h.savepointSql(level_, Handle::RollbackTo));
+        db_->exec(h.savepointSql(level_, Handle::Release));
     }
 }
 

@@ -171,14 +171,18 @@ public:
     // True when this open gave a plain SQLite file the installation's key.
     bool encryptedOnOpen() const;
 
-    // Runs one statement; returns the number of rows changed.
+    // Runs one statement; returns the number of rows changed. Values in braces
+    // (`exec(sql, {a, b})`) are bound where they stand, without a copy.
     int exec(const QString& sql, const Params& params = {});
+    int exec(const QString& sql, std::initializer_list<QVariant> values);
     // Runs several statements with no parameters (schema scripts).
     void execScript(const QString& sql);
     Query query(const QString& sql, const Params& params = {});
     std::optional<Row> firstRow(const QString& sql, const Params& params = {});
+    std::optional<Row> firstRow(const QString& sql, std::initializer_list<QVariant> values);
     // First column of the first row; NULL (invalid) when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
+    QVariant scalar(const QString& sql, std::initializer_list<QVariant> values);
     qint64 lastInsertId() const;
     int changes() const;
 
@@ -254,7 +258,7 @@ public:
 
 private:
     Database* db_;
-    QString savepoint_;
+    int level_ = 0;  // 0: the outermost transaction; above: the savepoint's level
     quint64 serial_ = 0;  // the outermost transaction this one belongs to
     bool done_ = false;
 };

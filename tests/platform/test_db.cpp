@@ -211,6 +211,11 @@ TEST_F(DbTest, ValuesRoundTripWithTheirStorageClass) {
         {QDate(), QVariant()},
         {QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QStringLiteral("2024-02-29 13:05:09")},
         {QDateTime(), QVariant()},
+        {QDate(999, 1, 5), QStringLiteral("0999-01-05")},
+        {QDateTime(QDate(2024, 1, 2), QTime(0, 0, 0)), QStringLiteral("2024-01-02 00:00:00")},
+        {QTime(7, 3, 0), QStringLiteral("07:03:00")},
+        // A lone surrogate cannot be stored as UTF-8: it becomes the replacement character.
+        {QString(QChar(0xD800)) + QStringLiteral("x"), QString(QChar(0xFFFD)) + QStringLiteral("x")},
     };
     int id = 0;
     for (const Case& c : cases) {
