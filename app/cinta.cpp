@@ -2,15 +2,17 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
-#include "comun/ControlErrores.h"
-#include "comun/Globales.h"
-#include "app/frmGranja.h"
-#include "app/frmOpciones.h"
-#include "app/frmParametros.h"
+#include "app/cinta_p.h"
 #include "app/frmPrincipal.h"
-#include "herd/frmIdentificaciones.h"
-#include "herd/frmVincuFoto.h"
+#include "comun/ControlErrores.h"
+#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_formularios.h"
+#include "comun/basFunciones_validacion.h"
+#include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
@@ -26,125 +28,23 @@ namespace {
 const QString kNombreCinta = QStringLiteral("CommandBars");
 constexpr int kImagenSistema = 1200;
 constexpr int kEstiloInicial = 2896;  // "Office 2010 Silver"
-constexpr int kTabHerramientas = 120;
+const QString kEtiquetaVentanas = QStringLiteral("mnuVentanas");
+const char* const kPropiedadIdVentana = "corvIdVentana";
 
-// One control of the file menu or of a tab: its parent is the menu (0), a control of the
-// menu, or a group id of the tab.
-struct Entrada {
+// Fonts of the "Fuente" popup: id, caption, begins a group.
+struct Fuente {
     int id;
     const char* texto;
-    ControlType tipo;
-    int padre;
-    bool comienzaGrupo = false;
+    bool comienzaGrupo;
+};
+const Fuente kFuentes[] = {
+    {32883, "System Default", false},
+    {32884, "Normal", true},
+    {32885, "Large", false},
+    {32886, "Extra Large", false},
 };
 
-// The file menu, top to bottom; "Salir" stands apart at its foot.
-const Entrada kArchivo[] = {
-    {400, "&Abrir Finca", ControlType::Button, 0},
-    {401, "&Cerrar Finca", ControlType::Button, 0},
-    {402, "Crear Finca", ControlType::Button, 0},
-    {404, "&Actualización Archivo Finca", ControlType::SplitButton, 0, true},
-    {405, "Convertir una finca existente a la versión actual", ControlType::Button, 404},
-    {406, "Ver reporte de diferencias de la finca actual", ControlType::Button, 404},
-    {407, "Actualizar trazabilidad", ControlType::Button, 404},
-    {408, "&Copia de Seguridad", ControlType::SplitButton, 0},
-    {409, "Sacar backup", ControlType::Button, 408},
-    {410, "Restaurar", ControlType::Button, 408},
-    {411, "&Imprimir", ControlType::Button, 0},
-};
-constexpr int kSalir = 412;
-
-// The tab "Herramientas": groups in order, then their controls.
-struct Grupo {
-    int id;
-    const char* texto;
-};
-const Grupo kGruposHerramientas[] = {
-    {180, "Excel"}, {181, "Access"}, {182, "Electrónica"}, {183, "Web"}, {184, "Escritorio"}, {185, "Configuración"},
-};
-// The least of the farm and herd tabs: the commands whose windows exist.
-const Grupo kGruposFinca[] = {{132, "Datos Finca"}};
-const Entrada kFinca[] = {
-    {500, "&Finca", ControlType::Button, 132},
-};
-const Grupo kGruposPoblacion[] = {{148, "Ingresar Datos"}};
-const Entrada kPoblacion[] = {
-    {802, "Datos", ControlType::SplitButton, 148},
-    {805, "Identificaciones", ControlType::Button, 802},
-    {806, "Grupos", ControlType::Button, 148},
-};
-// The least of the tab "Administración": the users list of the recording login and the
-// income and expense entries.
-const Grupo kGruposAdministracion[] = {{179, "Procesos Contables"}, {176, "Economía"}};
-const Entrada kAdministracion[] = {
-    {1325, "Activos biológicos", ControlType::SplitButton, 179},
-    {1347, "Usuarios Kárdex", ControlType::Button, 1325},
-    {1306, "Ingresar Datos", ControlType::SplitButton, 176},
-    {1307, "Ingresos", ControlType::Button, 1306},
-    {1308, "Egresos", ControlType::Button, 1306},
-};
-const Entrada kHerramientas[] = {
-    {1414, "Exportar", ControlType::Button, 180},
-    {1415, "Exportar", ControlType::Button, 181},
-    {1432, "Cámara", ControlType::Button, 182},
-    {1434, "Sincronizar", ControlType::Button, 183},
-    {1445, "Pantalla Inicial", ControlType::Button, 184},
-    {1448, "Anotaciones", ControlType::Button, 184},
-    {1449, "Parámetros", ControlType::Button, 185},
-    {1450, "Ajustar Listado", ControlType::Button, 185},
-};
-
-// Ids that show an image ("iconos/<id>.png"); the system button's is 1200.
-QList<int>& imagenes() {
-    static QList<int> ids = {1200, 400, 401, 402, 404, 408, 411, 500, 806, 1414, 1415, 1434, 1445, 1448};
-    return ids;
-}
-
-QMap<int, Accion>& tabla() {
-    static QMap<int, Accion> t = {
-        {400, [](frmPrincipal& f) { f.mnuArAbrir_Click(); }},
-        {401, [](frmPrincipal& f) { f.mnuArCerrar_Click(); }},
-        {402, [](frmPrincipal& f) { f.mnuNueva_Click(); }},
-        {405, [](frmPrincipal& f) { f.mnuArActualizarVersionArchivo_Click(); }},
-        {406, [](frmPrincipal& f) { f.mnuArActualizarVersionReporte_Click(); }},
-        {407, [](frmPrincipal& f) { f.mnuArActualizarTrazabilidad_Click(); }},
-        {409, [](frmPrincipal& f) { f.mnuArSacarCopia_Click(); }},
-        {410, [](frmPrincipal& f) { f.mnuArRestaurar_Click(); }},
-        {411, [](frmPrincipal& f) { f.mnuArImprimir_Click(); }},
-        {412, [](frmPrincipal& f) { f.mnuArSalir_Click(); }},
-        {805, [](frmPrincipal&) { frmIdentificaciones::mnuDaIdentificaciones_Click(); }},
-        {806, [](frmPrincipal& f) { f.mnuDaGrupos_Click(); }},
-        {1347, [](frmPrincipal& f) { f.mnuDaContabilidadUsuariosKardex_Click(); }},
-        {1307, [](frmPrincipal& f) { f.mnuDaEconomiaIngresos_Click(); }},
-        {1308, [](frmPrincipal& f) { f.mnuDaEconomiaEgresos_Click(); }},
-        {500, [](frmPrincipal&) { frmGranja::Mostrar(frmGranja::TituloPropiedades()); }},
-        {1432, [](frmPrincipal&) { frmVincuFoto::mnuHeCamara_Click(); }},
-        {1414, [](frmPrincipal& f) { f.mnuCargaElectronica_Click(); }},
-        {1415, [](frmPrincipal& f) { f.ExportarAltamar(); }},
-        {1434, [](frmPrincipal& f) { f.SincronizacionSistemaCentralizado(); }},
-        {1445, [](frmPrincipal&) { mnuHePantallaInicial_Click(); }},
-        {1448, [](frmPrincipal& f) { f.mnuArAnotaciones_Click(); }},
-        {1449, [](frmPrincipal&) { frmParametros::Mostrar(); }},
-        {1450, [](frmPrincipal&) { frmOpciones::mnuHeOpciones_Click(); }},
-    };
-    return t;
-}
-
-Control* agregar(const Entrada& e, QMap<int, Control*>& padres, ribbon::Tab* tab) {
-    Control* c = nullptr;
-    if (Control* p = padres.value(e.padre)) {
-        c = p->addItem(e.tipo, e.id, QString::fromUtf8(e.texto));
-    } else if (tab) {
-        if (ribbon::Group* g = tab->group(e.padre)) c = g->addControl(e.tipo, e.id, QString::fromUtf8(e.texto));
-    } else {
-        c = ObtenerCinta()->systemMenu().addControl(e.tipo, e.id, QString::fromUtf8(e.texto));
-    }
-    if (c) {
-        c->setBeginGroup(e.comienzaGrupo);
-        if (e.tipo == ControlType::SplitButton || e.tipo == ControlType::Popup) padres.insert(e.id, c);
-    }
-    return c;
-}
+QString g_sEstadoActual;
 
 // Every control placed directly in a group of the tab.
 template <class F>
@@ -172,7 +72,7 @@ void habilitarMenu(std::initializer_list<std::pair<int, bool>> ids) {
 // Tab ids.
 enum : int {
     tFinca = 101, tAmbiente = 102, tPoblacion = 106, tReproduccion = 107, tLeche = 108,
-    tCarne = 109, tAdministracion = 111, tHerramientas = kTabHerramientas,
+    tCarne = 109, tAdministracion = 111, tHerramientas = 120,
 };
 
 }  // namespace
@@ -188,23 +88,9 @@ Ribbon* ObtenerCinta() {
     return g_frmPrincipal->findChild<Ribbon*>(kNombreCinta);
 }
 
-Accion accionDe(int id) { return tabla().value(id); }
+QString EstadoActual() { return g_sEstadoActual; }
 
-void registrarComando(int id, Accion accion) { tabla().insert(id, std::move(accion)); }
-
-QList<int> idsConImagen() { return imagenes(); }
-
-void registrarImagen(int id) {
-    if (!imagenes().contains(id)) imagenes().append(id);
-}
-
-void RegistrarIconos() {
-    Ribbon* cinta = ObtenerCinta();
-    if (!cinta) return;
-    // Whether a file loads is not checked: a missing one leaves the control without image.
-    for (int id : imagenes())
-        cinta->images().loadImage(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)), id);
-}
+// ---- Building ------------------------------------------------------------------------------
 
 void CrearCintaOpciones() {
     if (!g_frmPrincipal) return;
@@ -213,29 +99,54 @@ void CrearCintaOpciones() {
         cinta = new Ribbon(g_frmPrincipal);
         g_frmPrincipal->setMenuWidget(cinta);
         QObject::connect(cinta, &Ribbon::commandExecuted, cinta, [](int, Control* control) { Execute(*control); });
+        QObject::connect(cinta, &Ribbon::rebuildRequested, cinta, [] { Reconstruir(); });
+        QObject::connect(cinta, &Ribbon::popupOpening, cinta, [](Control* popup) { InitCommandsPopup(popup); });
+        // The recent file opens as "&Abrir Finca" opens the file its dialog gives.
+        QObject::connect(cinta, &Ribbon::recentFileChosen, cinta, [](const QString& ruta) {
+            if (frmPrincipal* principal = Principal()) principal->AbrirFincaElegida(ruta);
+        });
     }
     RegistrarIconos();
     CrearCinta();
-    cinta->setVisualStyle(kEstiloInicial);
-    g_iEstiloActual = kEstiloInicial;
+    SetStyle(kEstiloInicial);
 }
 
 void CrearCinta() {
     Ribbon* cinta = ObtenerCinta();
     if (!cinta) return;
-    // A second build (a retried start-up) starts from an empty ribbon.
+    // A second build (a rebuild, a retried start-up) starts from an empty ribbon.
     cinta->removeAllTabs();
     cinta->clearTabRowControls();
     cinta->systemMenu().clear();
     cinta->systemMenu().setImageId(kImagenSistema);
     cinta->systemMenu().setCaption(QStringLiteral("&Archivo"));
     cinta->systemMenu().setCaptionOnly(true);
+
+    Control* ventanas = cinta->addTabRowControl(ControlType::ButtonPopup, 0, QStringLiteral("Ventanas"));
+    ventanas->setRightAligned(true);
+    ventanas->setTag(kEtiquetaVentanas);
+
+    Control* opciones = cinta->addTabRowControl(ControlType::Popup, 1, QStringLiteral("Opciones"));
+    opciones->setRightAligned(true);
+    Control* estilos = opciones->addItem(ControlType::Popup, 0, QStringLiteral("Estilos"));
+    for (const Estilo& e : Estilos()) estilos->addItem(ControlType::Button, e.id, QString::fromUtf8(e.titulo));
+    Control* fuente = opciones->addItem(ControlType::Popup, 0, QStringLiteral("Fuente"));
+    for (const Fuente& f : kFuentes)
+        fuente->addItem(ControlType::RadioButton, f.id, QString::fromUtf8(f.texto))->setBeginGroup(f.comienzaGrupo);
+
     CrearCintaArchivo();
-    CrearCintaFinca(*cinta->insertTab(0, QStringLiteral("Finca"), tFinca));
-    CrearCintaPoblacion(*cinta->insertTab(1, QStringLiteral("Población"), tPoblacion));
-    CrearCintaAdministracion(*cinta->insertTab(2, QStringLiteral("Administración"), tAdministracion));
-    ribbon::Tab* tab = cinta->insertTab(3, QStringLiteral("Herramientas"), kTabHerramientas);
-    CrearCintaHerramientas(*tab);
+
+    using Constructor = void (*)(ribbon::Tab&);
+    static const Constructor kConstructores[] = {
+        &CrearCintaFinca,        &CrearCintaAmbiente,        &CrearCintaInsumos,        &CrearCintaNutricion,
+        &CrearCintaPotreros,     &CrearCintaPoblacion,       &CrearCintaReproduccion,   &CrearCintaProduccionLeche,
+        &CrearCintaProduccionCarne, &CrearCintaSalud,        &CrearCintaAdministracion, &CrearCintaHerramientas,
+    };
+    int i = 0;
+    for (const Pestana& p : Pestanas()) {
+        ribbon::Tab* tab = cinta->insertTab(p.posicion, QString::fromUtf8(p.texto), p.id);
+        kConstructores[i++](*tab);
+    }
 }
 
 void CrearCintaArchivo() {
@@ -245,42 +156,69 @@ void CrearCintaArchivo() {
     menu.setCaptionOnly(true);
     menu.setImageSize(32);
     QMap<int, Control*> padres;
-    for (const Entrada& e : kArchivo) {
-        Control* c = agregar(e, padres, nullptr);
-        if (c && e.tipo == ControlType::SplitButton) c->setSidePage(true);
+    for (const Entrada& e : Archivo()) {
+        const QString texto = QString::fromUtf8(e.texto);
+        Control* c = e.padre == 0 ? menu.addControl(e.tipo, e.id, texto)
+                                  : (padres.value(e.padre) ? padres.value(e.padre)->addItem(e.tipo, e.id, texto) : nullptr);
+        if (!c) continue;
+        c->setBeginGroup(e.comienzaGrupo);
+        if (e.tipo == kDividido) {
+            // The items open on a page beside the menu.
+            c->setSidePage(true);
+            padres.insert(e.id, c);
+        }
     }
     menu.addFooterControl(ControlType::Button, kSalir, QStringLiteral("Salir"));
+    MostrarArchivoReciente();
+}
+
+void MostrarArchivoReciente() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    ribbon::SystemMenu& menu = cinta->systemMenu();
     const QString ultimo = settings::getText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"));
+    if (menu.recentFiles() == (ultimo.isEmpty() ? QStringList() : QStringList{ultimo})) return;
+    menu.clearRecentFiles();
     if (!ultimo.isEmpty()) menu.addRecentFile(ultimo);
 }
 
-namespace {
-template <size_t G, size_t E>
-void llenarTab(ribbon::Tab& tab, const Grupo (&grupos)[G], const Entrada (&entradas)[E]) {
-    for (const Grupo& g : grupos) tab.addGroup(QString::fromUtf8(g.texto), g.id);
-    QMap<int, Control*> padres;
-    for (const Entrada& e : entradas) agregar(e, padres, &tab);
+void Reconstruir() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    CrearCinta();
+    SetStyle(g_iEstiloActual);
+    // Every control is created enabled: the state in force goes back on, from "Inicial"
+    // up, as "Normal" relies on it.
+    const QString estado = g_sEstadoActual;
+    if (estado.isEmpty()) return;
+    EstadoMenus(QStringLiteral("Inicial"));
+    if (estado == QLatin1String("Normal")) EstadoMenus(estado);
 }
-}  // namespace
 
-void CrearCintaFinca(ribbon::Tab& tab) { llenarTab(tab, kGruposFinca, kFinca); }
-
-void CrearCintaPoblacion(ribbon::Tab& tab) { llenarTab(tab, kGruposPoblacion, kPoblacion); }
-
-void CrearCintaAdministracion(ribbon::Tab& tab) { llenarTab(tab, kGruposAdministracion, kAdministracion); }
-
-void CrearCintaHerramientas(ribbon::Tab& tab) { llenarTab(tab, kGruposHerramientas, kHerramientas); }
+// ---- Dispatch ------------------------------------------------------------------------------
 
 void Execute(Control& control) {
     const int id = control.id();
-    const Accion accion = accionDe(id);
     frmPrincipal* principal = Principal();
-    if (!accion || !principal) return;
     // The last guard: a failure no step of the command handled goes to the error
     // controller here, instead of through the event loop, which would end the program.
     const QString procedimiento = QStringLiteral("Execute %1").arg(id);
     try {
-        accion(*principal);
+        if (id >= 3000 && id <= 3999) {
+            SeleccionarVentana(control);
+            return;
+        }
+        // "Computador" and "Tablet" act only when the chosen item is not the marked one.
+        if ((id == 1453 || id == 1454) && control.checked()) return;
+        if (const Accion accion = accionDe(id)) {
+            if (principal) accion(*principal);
+            return;
+        }
+        if (id >= 2890 && id <= 2902) {
+            SetStyle(id);
+            return;
+        }
+        if (id >= 32883 && id <= 32886) AplicarFuente(id);
     } catch (const Error& e) {
         ManejoErrores(e.numero(), e.descripcion(), procedimiento, kNombreCinta, 0);
     } catch (const std::bad_alloc&) {
@@ -290,8 +228,59 @@ void Execute(Control& control) {
     }
 }
 
-void mnuHePantallaInicial_Click() {
-    if (frmPrincipal* principal = Principal()) principal->cargarWeb();
+qint64 IdVentana(QWidget* ventana) {
+    if (!ventana) return 0;
+    static qint64 siguiente = 0;
+    QWidget* w = ventana::exterior(ventana);
+    const QVariant v = w->property(kPropiedadIdVentana);
+    if (v.isValid()) return v.toLongLong();
+    w->setProperty(kPropiedadIdVentana, ++siguiente);
+    return siguiente;
+}
+
+QWidget* VentanaDeId(qint64 id) {
+    if (id <= 0) return nullptr;
+    for (QWidget* w : basFunciones::formulariosCargados()) {
+        const QVariant v = ventana::exterior(w)->property(kPropiedadIdVentana);
+        if (v.isValid() && v.toLongLong() == id) return w;
+    }
+    return nullptr;
+}
+
+void SeleccionarVentana(Control& control) {
+    Procedimiento p(QStringLiteral("SeleccionarVentana"), QStringLiteral("frmPrincipal"));
+    p.paso = 1;
+    qint64 id = 0;
+    // A parameter that is no number is a type mismatch, which the controller passes over.
+    if (!p.ejecutar([&] { id = conv::toLong(control.parameter()); })) return;
+    QWidget* w = VentanaDeId(id);
+    if (!w) return;
+    p.ejecutar([&] {
+        QWidget* exterior = ventana::exterior(w);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
+            if (sub->isMinimized()) sub->showNormal();
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        }
+        exterior->raise();
+        exterior->activateWindow();
+        w->setFocus();
+    });
+}
+
+
+void MostrarTabInformes() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    const QList<ribbon::Tab*>& tabs = cinta->tabs();
+    int posicion = -1;
+    for (int i = 0; i < tabs.size() && posicion < 0; ++i)
+        for (ribbon::Group* g : tabs[i]->groups())
+            if (g->caption() == QLatin1String("Informes")) {
+                posicion = i;
+                break;
+            }
+    if (posicion < 0) posicion = tabs.indexOf(cinta->tab(tPoblacion));
+    if (posicion >= 0) cinta->setCurrentTab(posicion);
 }
 
 // --- lookups ---
@@ -353,6 +342,7 @@ void EstadoMenus(const QString& Estado) {
     const auto paso = [&p](auto&& f) { return p.ejecutar(f); };
 
     if (Estado == QLatin1String("Inicial")) {
+        g_sEstadoActual = Estado;
         p.paso = 2;
         if (!paso([] {
                 habilitarMenu({{403, false}, {401, false}, {411, false}, {405, true},
@@ -376,6 +366,7 @@ void EstadoMenus(const QString& Estado) {
     }
 
     if (Estado != QLatin1String("Normal")) return;
+    g_sEstadoActual = Estado;
 
     if (!paso([] { RegistrarIconos(); })) return;
     p.paso = 3;

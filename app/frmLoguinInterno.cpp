@@ -53,12 +53,3 @@ void frmLoguinInterno::reject() {
     txtPassword->clear();
     QDialog::reject();
 }
-
-namespace corv::basLoginInterno {
-
-void MostrarLoginInterno() {
-    frmLoguinInterno dialogo(g_frmPrincipal);
-    dialogo.mostrarModal();
-}
-
-}  // namespace corv::basLoginInterno

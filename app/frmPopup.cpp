@@ -179,6 +179,23 @@ void frmPopup::Form_Load() {
 
 void frmPopup::PopupMenu(QMenu* menu, const QPoint& posicionGlobal) { menu->popup(posicionGlobal); }
 
+void frmPopup::MostrarMenu(const QString& menu, const QPoint& posicionGlobal) {
+    if (QMenu* m = findChild<QMenu*>(menu)) PopupMenu(m, posicionGlobal);
+}
+
+void frmPopup::MostrarMenu(const QString& menu, QListWidget* lista, int fila, const QPoint& posicionGlobal) {
+    itmX = lista && fila >= 0 ? lista->item(fila) : nullptr;
+    MostrarMenu(menu, posicionGlobal);
+}
+
+void frmPopup::HabilitarOpcion(const QString& opcion, bool habilitada) {
+    if (QAction* a = findChild<QAction*>(opcion)) a->setEnabled(habilitada);
+}
+
+void frmPopup::SoltarItemDe(QListWidget* lista) {
+    if (itmX && itmX->listWidget() == lista) itmX = nullptr;
+}
+
 // ---- "Animal" --------------------------------------------------------------------------
 
 void frmPopup::mnuAnPropiedades_Click() {

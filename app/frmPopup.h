@@ -2,18 +2,15 @@
 // The holder of the context menus: a window that is never shown and lives for the whole
 // run. A window that wants a menu stores the state the commands read (itmX,
 // g_iIDPotreroActual), enables or disables entries, then pops one of these menus.
+#include <QListWidget>
 #include <QPoint>
 #include <QWidget>
+
+#include "comun/Globales.h"  // g_iIDPotreroActual
 
 class QAction;
 class QListWidgetItem;
 class QMenu;
-
-namespace corv {
-// The installation the "Potrero" menu was popped for; the paddock card works on it
-// (0: a new paddock).
-inline qint16 g_iIDPotreroActual = 0;
-}  // namespace corv
 
 class frmPopup : public QWidget {
     Q_OBJECT
@@ -141,6 +138,15 @@ public:
 
     // Shows a menu at a screen position without waiting for the choice.
     void PopupMenu(QMenu* menu, const QPoint& posicionGlobal);
+
+    // What the windows of the subsystems call by name (corv::ventanas::invocar): the menu
+    // of that name, popped for the list's item in `fila` (none: -1), or for nothing; an
+    // entry enabled or disabled by name; the item forgotten when it belongs to a list
+    // that goes away.
+    Q_INVOKABLE void MostrarMenu(const QString& menu, const QPoint& posicionGlobal);
+    Q_INVOKABLE void MostrarMenu(const QString& menu, QListWidget* lista, int fila, const QPoint& posicionGlobal);
+    Q_INVOKABLE void HabilitarOpcion(const QString& opcion, bool habilitada);
+    Q_INVOKABLE void SoltarItemDe(QListWidget* lista);
 
     // Commands.
     void mnuAnPropiedades_Click();

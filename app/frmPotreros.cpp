@@ -34,6 +34,7 @@
 #include "pasture/basPotrero.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -71,7 +72,7 @@ frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label2 = new QLabel(QStringLiteral("Fecha :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    dtFecha = new QDateEdit(Frame1);
+    dtFecha = new corv::ui::CajaFecha(Frame1);
     dtFecha->setObjectName(QStringLiteral("dtFecha"));
     dtFecha->setCalendarPopup(true);
     dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -162,16 +163,8 @@ frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
 frmPotreros::~frmPotreros() = default;
 
 frmPotreros* frmPotreros::Mostrar() {
-    if (frmPotreros* w = Potreros()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            w->show();
-        }
-        return w;
-    }
-    auto* w = new frmPotreros;
+    frmPotreros* w = Potreros();
+    if (!w) w = new frmPotreros;
     corv::basFunciones::mostrarFormulario(w);
     return w;
 }
@@ -196,6 +189,17 @@ QDate frmPotreros::FechaDeClave(const QString& clave) {
 QString frmPotreros::Clave(const QListWidgetItem* item) {
     return item ? item->data(kRolClave).toString() : QString();
 }
+QList<qint32> frmPotreros::AnimalesSeleccionados() const {
+    QList<qint32> animales;
+    for (int i = 0; i < lvwAnimales->count(); ++i) {
+        const QListWidgetItem* item = lvwAnimales->item(i);
+        if (item->isSelected()) animales << AnimalDeClave(Clave(item));
+    }
+    return animales;
+}
+
+QDate frmPotreros::FechaTrabajo() const { return dtFecha->date(); }
+
 QString frmPotreros::Clave(const QTreeWidgetItem* item) {
     return item ? item->data(0, kRolClave).toString() : QString();
 }
@@ -215,7 +219,9 @@ void frmPotreros::Form_Load() {
     m_objPotreroActual = {};
     dtFecha->setDate(QDate::currentDate());
     CargarIconos();
+    m_bCargandoVentana = true;
     CargarPotreros();
+    m_bCargandoVentana = false;
     if (tvwGalpones->topLevelItemCount() > 0) {
         QTreeWidgetItem* primero = tvwGalpones->topLevelItem(0);
         tvwGalpones->setCurrentItem(primero);
@@ -301,7 +307,7 @@ void frmPotreros::tvwGalpones_NodeClick(QTreeWidgetItem* Node) {
     }
     const qint32 id = NumeroDeClave(Clave(Node));
     m_lIDPotrero = id;
-    CargarAnimales(id);
+    if (!m_bCargandoVentana) CargarAnimales(id);
 
     // Children are read once per node; a node without any is read again on every click.
     if (Node->childCount() > 0) return;
@@ -391,55 +397,88 @@ void frmPotreros::CargarAnimales(qint32 Potrero) {
     lblTotalAnimales->setText(QString());
 }
 
+namespace {
+
+// The stays of the node's subtree open on the date, as cns_PastoreoGalpon counts the levels
+// (the stay's own installation and three above it): the node and three levels below it,
+// from the paddock tree. Each level's stays are read from the index of the stays by
+// (IDPotrero, FechaSalida): the open ones, then those left after the date (the two never
+// share a row, and each comes out of the index in order, so DISTINCT needs no sort).
+// Parameters :n (the node) and :d (the date).
+QString estanciasDelNodo(bool bIncluidos) {
+    const QString incluidos =
+        bIncluidos ? QStringLiteral(" AND IDAnimal IN (SELECT IDAnimal FROM Incluidos)") : QString();
+    return QStringLiteral(
+               "WITH RECURSIVE arbol(IDPotrero, nivel) AS ("
+               "SELECT :n, 0 "
+               "UNION SELECT h.IDPotrero, a.nivel + 1 FROM Potreros h JOIN arbol a ON h.IDPotreroPadre = a.IDPotrero "
+               "WHERE a.nivel < 3) "
+               "SELECT DISTINCT IDAnimal, IDPotrero, FechaEntrada, FechaSalida FROM Pastoreo "
+               "WHERE IDPotrero IN (SELECT IDPotrero FROM arbol) AND FechaSalida IS NULL AND FechaEntrada <= :d%1 "
+               "UNION ALL "
+               "SELECT DISTINCT IDAnimal, IDPotrero, FechaEntrada, FechaSalida FROM Pastoreo "
+               "WHERE IDPotrero IN (SELECT IDPotrero FROM arbol) AND FechaSalida > :d AND FechaEntrada <= :d%1")
+        .arg(incluidos);
+}
+
+}  // namespace
+
+QString frmPotreros::ConsultaAnimalesNodo(bool bIncluidos) {
+    return QStringLiteral("SELECT s.IDAnimal AS IDAnimal, a.Nombre AS Nombre, s.IDPotrero AS IDPotrero, "
+                          "s.FechaEntrada AS FechaEntrada, s.FechaSalida AS FechaSalida "
+                          "FROM (%1) s LEFT JOIN Animales a ON a.IDAnimal = s.IDAnimal "
+                          "ORDER BY a.Nombre, s.IDAnimal, s.FechaEntrada")
+        .arg(estanciasDelNodo(bIncluidos));
+}
+
+QString frmPotreros::ConsultaVisualNodo(bool bIncluidos) {
+    return QStringLiteral("INSERT INTO PastoreoVisual (IDAnimal) SELECT IDAnimal FROM (%1)").arg(estanciasDelNodo(bIncluidos));
+}
+
 void frmPotreros::CargarLvwAnimales(bool bIncluidos, qint32 Potrero) {
     Procedimiento p(QStringLiteral("CargarLvwAnimales"), kObjeto);
     corv::db::Database* bd = nullptr;
     p.paso = 1;
     if (!p.ejecutar([&] { bd = &BaseFinca(); })) return;
+    const auto parametros =
+        corv::db::Params::named({{QStringLiteral(":n"), Potrero}, {QStringLiteral(":d"), dtFecha->date()}});
 
-    // PastoreoVisual holds exactly the animals of this load; one transaction keeps the
-    // table whole and the load fast.
-    std::optional<corv::db::Transaction> t;
+    // PastoreoVisual holds exactly the animals of this load (the list's rows, whose names and
+    // order it does not need), filled by one statement; one transaction keeps it whole.
     if (!p.ejecutar([&] {
-            t.emplace(*bd);
+            corv::db::Transaction t(*bd);
             bd->exec(QStringLiteral("DELETE FROM PastoreoVisual"));
+            bd->exec(ConsultaVisualNodo(bIncluidos), parametros);
+            t.commit();
         }))
         return;
 
     // The animals of the node's subtree whose stay covered the working date.
     p.paso = 2;
-    const QString sql = QStringLiteral(
-                            "SELECT DISTINCT p.* FROM cns_PastoreoGalpon p %1"
-                            "WHERE (p.IDJaula = :n OR p.IDCorral = :n OR p.IDGalpon = :n OR p.IDGranja = :n) "
-                            "AND ((p.FechaSalida IS NULL AND p.FechaEntrada <= :d) "
-                            "OR (p.FechaEntrada <= :d AND p.FechaSalida > :d)) "
-                            "ORDER BY p.Nombre")
-                            .arg(bIncluidos ? QStringLiteral("INNER JOIN Incluidos i ON i.IDAnimal = p.IDAnimal ")
-                                            : QString());
     std::vector<corv::db::Row> filas;
-    if (!p.ejecutar([&] {
-            filas = bd->query(sql, corv::db::Params::named({{QStringLiteral(":n"), Potrero},
-                                                            {QStringLiteral(":d"), dtFecha->date()}}))
-                        .all();
-        }))
-        return;
+    if (!p.ejecutar([&] { filas = bd->query(ConsultaAnimalesNodo(bIncluidos), parametros).all(); })) return;
 
     p.paso = 3;
     lblTotalAnimales->setText(QStringLiteral("0"));
     vaciarAnimales();
+    // The items go into the list in one insertion, then get their keys and image: item by
+    // item, a herd of tens of thousands took seconds.
+    QStringList textos;
+    textos.reserve(qsizetype(filas.size()));
+    for (const corv::db::Row& fila : filas) textos << corv::basListados::TextoControl(fila.value("Nombre"));
+    const int primero = lvwAnimales->count();
+    lvwAnimales->addItems(textos);
     qint32 total = 0;
     for (const corv::db::Row& fila : filas) {
         const qint64 id = fila.value("IDAnimal").toLongLong();
         const QDate entrada = corv::conv::fromIso(fila.value("FechaEntrada").toString()).value_or(QDate());
-        agregarAnimal(ClaveAnimal(id, entrada), corv::basListados::TextoControl(fila.value("Nombre")));
+        QListWidgetItem* item = lvwAnimales->item(primero + total);
+        item->setIcon(imagenAnimal_);
+        item->setData(kRolClave, ClaveAnimal(id, entrada));
         ++total;
-        lblTotalAnimales->setText(QString::number(total));
-        if (!p.ejecutar([&] { bd->exec(QStringLiteral("INSERT INTO PastoreoVisual VALUES (?)"), {id}); })) {
-            if (t) p.ejecutar([&] { t->commit(); });
-            return;
-        }
     }
-    if (t) p.ejecutar([&] { t->commit(); });
+    // The running count is never seen while the list fills: it is shown once, then cleared.
+    lblTotalAnimales->setText(QString::number(total));
 
     p.paso = 4;
     Label3->setText(QStringLiteral("Total animales en "));

@@ -70,11 +70,24 @@ public:
     QComboBox* cmbIdentificacion;
     QFrame* spAlertaFecha;
 
+    // What the windows of the subsystems read of the farm window by name
+    // (corv::ventanas::invocar): the animals selected in the list, in list order, and the
+    // working date.
+    Q_INVOKABLE QList<qint32> AnimalesSeleccionados() const;
+    Q_INVOKABLE QDate FechaTrabajo() const;
+
     // ---- Loading, lists and closing ------------------------------------------------------
     void Form_Load();
-    void CargarPotreros();
+    Q_INVOKABLE void CargarPotreros();
     void CargarAnimales(qint32 Potrero);
     void CargarLvwAnimales(bool bIncluidos, qint32 Potrero);
+    // The dated list's rows (IDAnimal, Nombre, IDPotrero, FechaEntrada, FechaSalida), with the
+    // parameters :n (the node) and :d (the date): the stays open on the date in the node and
+    // the three levels below it, read from the paddock tree and the index of the stays by
+    // paddock, ordered by the animal's name. With `bIncluidos`, only animals of Incluidos.
+    static QString ConsultaAnimalesNodo(bool bIncluidos);
+    // The statement that fills PastoreoVisual with the animal of each of those rows.
+    static QString ConsultaVisualNodo(bool bIncluidos);
     void MostrarUltimaSincronizacion();
     void Form_Resize();
     // Asks, then closes the farm file; Cancel true keeps the window and the farm open.
@@ -144,6 +157,9 @@ public:
     QListWidgetItem* m_itmActual = nullptr;      // the animal a double click opens
     qint32 m_lIDPotrero = 0;                     // the installation whose animals are shown
     bool m_bComboCargado = false;
+    // While the load builds the tree: the node clicks leave the animals to the load, which
+    // lists its first node once.
+    bool m_bCargandoVentana = false;
 
     // The element highlighted as drop target (null when none).
     QTreeWidgetItem* nodoResaltado() const;

@@ -89,6 +89,13 @@ void frmPrincipal::mnuArAbrir_Click() {
     spec.initialDir = archivo::carpetaDialogos();
     const QString ruta = ui::prompter().openFile(spec);
     if (ruta.isEmpty()) return;
+    puntero.restaurar();
+    AbrirFincaElegida(ruta);
+}
+
+void frmPrincipal::AbrirFincaElegida(const QString& ruta) {
+    Procedimiento p(QStringLiteral("mnuArAbrir_Click"), kObjeto);
+    archivo::PunteroOcupado puntero;
     m_sTituloArchivo = QFileInfo(ruta).fileName();
 
     p.paso = 3;
@@ -116,6 +123,7 @@ void frmPrincipal::mnuArAbrir_Click() {
                                                    QStringLiteral("UltimoArchivo"), ruta); },
                     {91}))
         return;
+    corv::cinta::MostrarArchivoReciente();
 
     p.paso = 8;
     EliminarPartosDuplicados();

@@ -19,6 +19,7 @@
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/prompter.h"
 
 namespace corv::archivo {
 namespace {
@@ -53,7 +54,7 @@ void PunteroOcupado::restaurar() {
 
 void procesarMensajes() { QCoreApplication::processEvents(); }
 
-QString carpetaDialogos() { return basFunciones::NivelAnterior(paths::programDir()); }
+QString carpetaDialogos() { return corv::ui::startFolder(); }
 
 void copiarVerificado(const QString& origen, const QString& destino, bool conservarFecha) {
     const QFileInfo fo(origen);
@@ -143,15 +144,7 @@ QWidget* mostrarUnaVez(QWidget* formulario) {
         if (w != formulario && ventana::Nombre(w) == formulario->objectName()) abierto = w;
     if (abierto) {
         delete formulario;
-        QWidget* exterior = ventana::exterior(abierto);
-        exterior->show();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            exterior->raise();
-            exterior->activateWindow();
-        }
-        return exterior;
+        return basFunciones::mostrarFormulario(abierto);
     }
     return basFunciones::mostrarFormulario(formulario);
 }

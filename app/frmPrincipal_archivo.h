@@ -30,7 +30,7 @@ private:
 // Lets pending window messages run.
 void procesarMensajes();
 
-// Initial folder of the farm-file dialogs: the folder that holds the program folder.
+// Initial folder of the farm-file dialogs: the last folder used, or the documents folder.
 QString carpetaDialogos();
 
 // Copies a file through a temporary file beside the target and replaces the target only
@@ -38,6 +38,10 @@ QString carpetaDialogos();
 // the source's modification time. Throws corv::Error (53 missing source, 75 path or
 // access, 3043 the copy differs) and leaves the target as it was on any failure.
 void copiarVerificado(const QString& origen, const QString& destino, bool conservarFecha = false);
+
+// Records today as the farm's last external copy ("FechaUltimaCopiaExterna"), adding the
+// parameter row when it is missing. A farm created today counts as backed up today.
+void registrarCopiaExterna(db::Database& db);
 
 // True when both paths name the same file (the same absolute path, or the same file
 // reached through links).

@@ -2,6 +2,7 @@
 
 #include "comun/CParametrosVarios.h"
 #include "comun/ControlErrores.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basRegistroWindows.h"
 
 namespace corv {
@@ -38,6 +39,8 @@ std::shared_ptr<CLoginInterno> LoginCompartido() {
 bool LoginRequerido() {
     return CParametrosVarios::Instancia()->Valor(QStringLiteral("UsuarioKardex")) == QStringLiteral("SI");
 }
+
+void MostrarLoginInterno() { ventanas::abrirCon(QStringLiteral("frmLoguinInterno"), {}); }
 
 bool ValidarLoginInterno(std::shared_ptr<CLoginInterno>& login) {
     Procedimiento p(QStringLiteral("ValidarLoginInterno"), QStringLiteral("basLoginInterno"));

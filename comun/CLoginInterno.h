@@ -37,8 +37,8 @@ std::shared_ptr<CLoginInterno> LoginCompartido();
 // True when the open farm asks for the recording login.
 bool LoginRequerido();
 
-// Shows the login dialog modally on the shared login object (the dialog lives with the
-// main window's library).
+// Shows the login dialog modally on the shared login object. The dialog is the program's
+// (app): opened by name through the window registry.
 void MostrarLoginInterno();
 
 }  // namespace basLoginInterno

@@ -15,6 +15,8 @@ const QString kObjeto = QStringLiteral("basActualizador");
 
 }  // namespace
 
+std::shared_ptr<db::Database> g_dbPlantilla;
+
 int RevisionPrograma() { return CORV_VERSION_REVISION; }
 
 void RegistrarNumeroVersion() {

@@ -227,8 +227,9 @@ void CargarComboGrilla(grid::DataGrid& grilla, int columna, SqlFijo tabla, SqlFi
     if (!col) return;
     if (!p.ejecutar([&] { col->setWidth(ancho); })) return;
 
-    QString sql = QStringLiteral("SELECT ") + campoValor.texto() + QStringLiteral(", ") + campoTexto.texto() +
-                  QStringLiteral(" FROM ") + tabla.texto() + QStringLiteral(" WHERE ") + condicion.texto();
+    // The item's two fields under fixed names, read by name whatever the caller's fields.
+    QString sql = QStringLiteral("SELECT ") + campoValor.texto() + QStringLiteral(" AS Valor, ") + campoTexto.texto() +
+                  QStringLiteral(" AS Texto FROM ") + tabla.texto() + QStringLiteral(" WHERE ") + condicion.texto();
     if (!orden.vacio()) sql += QStringLiteral(" ORDER BY ") + orden.texto();
     std::optional<db::Query> q;
     if (!p.ejecutar([&] { q = BaseFinca().query(sql, valores); })) return;
@@ -245,13 +246,15 @@ void CargarComboGrilla(grid::DataGrid& grilla, int columna, SqlFijo tabla, SqlFi
         bool hay = false;
         if (!p.ejecutar([&] { hay = q->next(); })) return;
         if (!hay) break;
-        if (!p.ejecutar([&] { col->addItem(q->value(0), textoDe(q->value(1))); })) return;
+        if (!p.ejecutar([&] { col->addItem(q->value(QStringLiteral("Valor")), textoDe(q->value(QStringLiteral("Texto")))); }))
+            return;
     }
 }
 
 void CargarComboGrillaMeses(grid::DataGrid& grilla, int columna, const QString& textoPrimero, qint16 valorPrimero,
                             qint32 estilo) {
-    Procedimiento p(QStringLiteral("CargarComboGrillaMeses"), kModulo);
+    // Its failures are reported under the loader's name, as the system did.
+    Procedimiento p(QStringLiteral("CargarComboGrilla"), kModulo);
     p.paso = 0;
     grid::GridColumn* col = nullptr;
     if (!p.ejecutar([&] {
@@ -263,7 +266,8 @@ void CargarComboGrillaMeses(grid::DataGrid& grilla, int columna, const QString& 
         return;
     if (!col) return;
     if (!textoPrimero.isEmpty() && !p.ejecutar([&] { col->addItem(int(valorPrimero), textoPrimero); })) return;
-    for (int mes = 1; mes <= 12; ++mes) col->addItem(mes, DevolverMes(mes));
+    for (int mes = 1; mes <= 12; ++mes)
+        if (!p.ejecutar([&] { col->addItem(mes, DevolverMes(mes)); })) return;
 }
 
 void BuscarRegCombo(QComboBox* combo, const QString& texto, SqlFijo tabla, SqlFijo campoTexto, SqlFijo campoId) {

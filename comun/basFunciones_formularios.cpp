@@ -9,10 +9,9 @@
 #include <algorithm>
 
 #include "comun/ControlErrores.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/Globales.h"
 #include "comun/basDatos_ventanas.h"
-#include "entry/frmAnimal.h"
-#include "loaders/frmTransferencia.h"
 #include "platform/core/conv.h"
 
 namespace corv::basFunciones {
@@ -38,12 +37,6 @@ public:
     }
 };
 
-QMdiArea* areaPrincipal() {
-    if (!g_frmPrincipal) return nullptr;
-    if (auto* a = g_frmPrincipal->findChild<QMdiArea*>(QStringLiteral("mdiPrincipal"))) return a;
-    return g_frmPrincipal->findChild<QMdiArea*>();
-}
-
 qint64 ordenDe(QWidget* w) {
     static qint64 siguiente = 1;
     QVariant v = w->property(kOrden);
@@ -59,6 +52,12 @@ bool esNombreFormulario(const QWidget* w) { return w->objectName().startsWith(QL
 }  // namespace
 
 // ---- The windowing layer --------------------------------------------------------------------
+
+QMdiArea* areaPrincipal() {
+    if (!g_frmPrincipal) return nullptr;
+    if (auto* a = g_frmPrincipal->findChild<QMdiArea*>(QStringLiteral("mdiPrincipal"))) return a;
+    return g_frmPrincipal->findChild<QMdiArea*>();
+}
 
 QList<QWidget*> formulariosCargados() {
     QList<QWidget*> lista;
@@ -99,19 +98,7 @@ bool descargarFormulario(QWidget* formulario) {
     return true;
 }
 
-QWidget* mostrarFormulario(QWidget* formulario) {
-    if (!formulario) return nullptr;
-    if (QMdiArea* mdi = areaPrincipal()) {
-        QMdiSubWindow* sub = mdi->addSubWindow(formulario);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setObjectName(formulario->objectName());
-        sub->show();
-        return sub;
-    }
-    formulario->setAttribute(Qt::WA_DeleteOnClose);
-    formulario->show();
-    return formulario;
-}
+QWidget* mostrarFormulario(QWidget* formulario) { return ventanas::mostrar(formulario); }
 
 // ---- Form management ------------------------------------------------------------------------
 
@@ -141,10 +128,10 @@ void CerrarFormulario(QWidget* formulario) {
     if (!p.ejecutar([&] {
             if (!formulario) throw objetoNoEstablecido();
             if (ventana::Nombre(formulario) == QLatin1String("frmTransferencia")) {
-                QWidget* o = ventana::exterior(formulario);
-                auto* t = qobject_cast<frmTransferencia*>(formulario);
-                if (!t) t = o->findChild<frmTransferencia*>();
-                if (t) t->VaciarDiccionarios();
+                QWidget* t = formulario;
+                if (QWidget* dentro = ventana::exterior(formulario)->findChild<QWidget*>(QStringLiteral("frmTransferencia")))
+                    t = dentro;
+                ventanas::invocar(t, "VaciarDiccionarios");
             }
         }))
         return;
@@ -204,11 +191,11 @@ void CargarFichaAnimal(const QString& idAnimal, QWidget* llamador) {
     // Text that is no number fails with 13: the card then opens on the animal it had.
     if (!p.ejecutar([&] { g_lIDAnimalActual = conv::toInt(QVariant(idAnimal)); })) return;
     if (!p.ejecutar([&] {
-            if (QWidget* ficha = formularioCargado(QStringLiteral("frmAnimal"))) descargarFormulario(ficha);
+            ventanas::cerrar(QStringLiteral("frmAnimal"));
             QCoreApplication::processEvents();
         }))
         return;
-    p.ejecutar([&] { mostrarFormulario(new frmAnimal); });
+    p.ejecutar([&] { ventanas::abrir(QStringLiteral("frmAnimal")); });
 }
 
 }  // namespace corv::basFunciones

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+class QMdiArea;
 class QWidget;
 
 namespace corv::basFunciones {
@@ -22,8 +23,12 @@ QWidget* formularioCargado(const QString& nombre);
 // Closes the window; false when it refused to close.
 bool descargarFormulario(QWidget* formulario);
 // Shows a form, not modal, as a child window of the main window (a top-level window when
-// there is none); it is deleted when closed. Returns the child window or the form.
+// there is none), in front and with the focus; it is deleted when closed. A form shown
+// already is only brought to the front. Returns the child window or the form. The window
+// registry does the showing (corv::ventanas::mostrar).
 QWidget* mostrarFormulario(QWidget* formulario);
+// The main window's area of child windows; null without a main window.
+QMdiArea* areaPrincipal();
 
 // ---- Form management ------------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "platform/core/conv.h"
-#include "sync/basSincronizador.h"
+#include "comun/basSincronizador_tablas.h"
 
 namespace corv::basFunciones {
 namespace {

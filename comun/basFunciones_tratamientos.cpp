@@ -55,7 +55,7 @@ void CargarComboPreventivasAdo(QComboBox* combo) {
 }
 
 void CargarGrillaPreventivas(grid::DataGrid& grilla, int columna) {
-    CargarComboGrilla(grilla, columna, "ListaPreventiva", "IDPreventiva", "DescripcionTratamiento", 1500, "Activo = -1",
+    CargarComboGrilla(grilla, columna, "ListaPreventiva", "IDPreventiva", "DescripcionTratamiento", 1500, "Activo <> 0",
                       "DescripcionTratamiento", QString(), 0, 3);
 }
 

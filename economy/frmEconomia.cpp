@@ -141,11 +141,9 @@ frmEconomia* frmEconomia::Mostrar(Tipo tipo) {
     f->tabEconomia->setTabData(i, claveTab(tipo));
     f->tabEconomia->setCurrentIndex(i);
     f->tabEconomia->blockSignals(false);
-    QWidget* marco = corv::basFunciones::mostrarFormulario(f);
-    if (marco) {
-        marco->raise();
-        marco->activateWindow();
-    }
+    // A loaded window is only brought to the front (framing it again made two child
+    // windows share it and maximise each other without end).
+    corv::basFunciones::mostrarFormulario(f);
     return f;
 }
 

@@ -4,12 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
-#include "herd/frmGridGrupos.h"
-#include "herd/frmTrazabilidad.h"
+#include "comun/Graficos.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/core/conv.h"
 
 namespace {
@@ -20,6 +21,7 @@ frmAnimal::frmAnimal(QWidget* parent)
     : QWidget(parent),
       cmdGrupos(new QPushButton(QStringLiteral("Grupos"), this)),
       cmdTrazabilidad(new QPushButton(QStringLiteral("Trazabilidad"), this)),
+      tabHistoria(new QTabBar(this)),
       cboIdentifica_(new QComboBox(this)) {
     setObjectName(QStringLiteral("frmAnimal"));
     setWindowTitle(QStringLiteral("Ficha del animal"));
@@ -36,6 +38,8 @@ frmAnimal::frmAnimal(QWidget* parent)
     botones->addWidget(cmdTrazabilidad);
     botones->addStretch();
     capa->addLayout(botones);
+    tabHistoria->setObjectName(QStringLiteral("tabHistoria"));
+    capa->addWidget(tabHistoria);
     capa->addStretch();
     connect(cmdGrupos, &QPushButton::clicked, this, [this] { cmdGrupos_Click(); });
     connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { cmdTrazabilidad_Click(); });
@@ -46,6 +50,7 @@ void frmAnimal::Form_Load() {
     corv::Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
     p.paso = 1;
     corv::g_iTipoIdentificacion = 2;
+    corv::NuevaColeccionGraficos();  // the open chart windows of an earlier load are not found again
     LeeIdentificaciones();
     p.paso = 2;
     if (corv::g_bAbrirFichaEnAnimal) {
@@ -88,10 +93,11 @@ qint32 frmAnimal::IDAnimalSeleccionado() const {
 
 void frmAnimal::cmdGrupos_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    frmGridGrupos::Mostrar(cboIdentifica_->currentText());
+    // The groups and traceability windows are the herd's, above this folder's: by name.
+    corv::ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdTrazabilidad_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    frmTrazabilidad::Mostrar(cboIdentifica_->currentText());
+    corv::ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica_->currentText()});
 }

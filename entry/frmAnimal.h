@@ -6,13 +6,15 @@
 
 class QComboBox;
 class QPushButton;
+class QTabBar;
 
 class frmAnimal : public QWidget {
     Q_OBJECT
 public:
     explicit frmAnimal(QWidget* parent = nullptr);  // loads (Form_Load)
 
-    // The lists show names from now on (g_iTipoIdentificacion 2); the selector is filled;
+    // The lists show names from now on (g_iTipoIdentificacion 2); the list of open chart
+    // windows colGraficos starts empty; the selector is filled;
     // with g_bAbrirFichaEnAnimal set, the animal g_lIDAnimalActual is selected and the
     // flag cleared (also when no entry matches).
     void Form_Load();
@@ -28,6 +30,9 @@ public:
     QComboBox* cboIdentifica() const { return cboIdentifica_; }
     QPushButton* cmdGrupos;
     QPushButton* cmdTrazabilidad;
+    // The history tabs: one per calving of the female, key "Parto" and the number in two
+    // digits at least, caption "Parto " and the number; selecting one shows that calving.
+    QTabBar* tabHistoria;
     // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
     qint32 IDAnimalSeleccionado() const;
 

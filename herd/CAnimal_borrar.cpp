@@ -8,8 +8,8 @@
 #include "comun/basFunciones_registros.h"
 #include "herd/CAnimal.h"
 #include "herd/CIdentificacion.h"
-#include "loaders/CTrazabilidad.h"
-#include "pasture/CPastoreo.h"
+#include "herd/CTrazabilidad.h"
+#include "herd/CPastoreo.h"
 
 namespace corv {
 
@@ -61,6 +61,8 @@ const std::vector<TablaAnimal>& tablasDelAnimal() {
         {49, "GuidGrupoAnimal", "IDAnimal = ?", 1},               // Grupos
         {21, "GuidRumitagGps", "IDAnimal = ?", 1},                // RumitagGps
         {22, "GuidRumitagImei", "IDAnimal = ?", 1},               // RumitagImei
+        {26, "GuidControlMastitis", "IDAnimal = ?", 1},           // ControlMastitis
+        {100, "GuidMedicionUltrasonido", "IDAnimal = ?", 1},      // MedicionUltrasonido
     };
     return tablas;
 }

@@ -2,7 +2,7 @@
 // be created, and the estimate of its last calving number.
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
-#include "entry/GlobalesFicha.h"
+#include "comun/GlobalesFicha.h"
 #include "herd/CAnimal.h"
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"

@@ -161,4 +161,98 @@ QString CCategoria::BuscarNombreCategoria(qint16 idCategoria) {
     return nombre;
 }
 
+QHash<qint32, QString> CCategoria::NombresCategoria(db::Database& db, const QDate& fecha) {
+    const QDateTime hasta = medianoche(fecha);
+    // instante() of a stored date without a time part, without its detour through local time
+    // (which costs more than the rest of the rule for a herd of tens of thousands).
+    const auto momento = [](const QVariant& v) {
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            if (t.size() == 10)
+                if (const auto d = conv::fromIso(t); d && d->isValid()) return medianoche(*d);
+        }
+        return instante(v);
+    };
+    // A number as the database compares it with a bound integer; nullopt for text or NULL.
+    const auto numero = [](const QVariant& v) -> std::optional<double> {
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        case QMetaType::Double:
+            return v.toDouble();
+        default: return std::nullopt;
+        }
+    };
+
+    // The age bands in the order the single lookup takes them.
+    struct Banda {
+        double sexo, maxima;
+        qint32 id;
+    };
+    std::vector<Banda> bandas;
+    auto b = db.query(QStringLiteral("SELECT IDCategoria, Sexo, Maxima FROM Categorias WHERE Maxima < ? "
+                                     "ORDER BY Maxima, rowid"),
+                      {kLimiteBandas});
+    while (b.next()) {
+        const auto sexo = numero(b.value(1)), maxima = numero(b.value(2));
+        if (sexo && maxima && b.value(0).isValid()) bandas.push_back({*sexo, *maxima, b.value(0).toInt()});
+    }
+    QHash<qint32, QVariant> nombres;
+    auto n = db.query(QStringLiteral("SELECT IDCategoria, Nombre FROM Categorias"));
+    while (n.next()) nombres.insert(n.value(0).toInt(), n.value(1));
+    QHash<qint64, qint64> partos;
+    auto c = db.query(QStringLiteral("SELECT IDAnimal, COUNT(*) FROM Partos WHERE IDParto > 0 "
+                                     "AND julianday(Fecha) < julianday(?) GROUP BY IDAnimal"),
+                      {fecha});
+    while (c.next())
+        if (const auto id = numero(c.value(0)); id && *id == std::floor(*id)) partos.insert(qint64(*id), c.value(1).toLongLong());
+
+    QHash<qint32, QString> resultado;
+    auto a = db.query(QStringLiteral("SELECT IDAnimal, Sexo, Rep, Nacimiento, Fechadesalida, FechaDestete FROM Animales"));
+    while (a.next()) {
+        const qint32 id = a.value(0).toInt();
+        const QVariant sexo = a.value(1), nacimiento = a.value(3);
+        if (!sexo.isValid() || !nacimiento.isValid()) continue;
+        try {
+            const qint16 sexoObjeto = conv::toInt(sexo) != 0 ? qint16(-1) : qint16(0);
+            const bool reproductor = conv::toInt(sexo) == 0 && conv::toInt(a.value(2)) != 0;
+            const QDateTime nace = momento(nacimiento);
+            const QVariant salida = a.value(4);
+            qint16 edad;
+            if (salida.isValid() && !salida.isNull() && momento(salida) < hasta) {
+                edad = meses(nace, momento(salida));
+                if (edad < 0) edad = 1;
+            } else {
+                edad = meses(nace, hasta);
+            }
+            qint32 categoria = 0;
+            bool banda = false;
+            for (const Banda& x : bandas)
+                if (x.sexo == sexoObjeto && x.maxima > edad) {
+                    categoria = x.id;
+                    banda = true;
+                    break;
+                }
+            if (!banda && id != 0) {
+                if (sexoObjeto != 0) categoria = partos.value(id) > 0 ? 9 : 7;
+                else categoria = reproductor ? 10 : 8;
+            }
+            if (categoria == 1 || categoria == 2) {
+                const QVariant destete = a.value(5);
+                if (destete.isValid() && !destete.isNull() && momento(destete) < hasta) categoria += 2;
+            }
+            QString nombre;
+            if (categoria != 0) {
+                const auto it = nombres.constFind(categoria);
+                if (it == nombres.constEnd()) nombre = QStringLiteral("-1");
+                else if (!it->isValid()) continue;  // a name that is NULL: the single path reports it
+                else nombre = it->toString();
+            }
+            resultado.insert(id, nombre);
+        } catch (const Error&) {
+            // Values the rule cannot read: left to the single animal's path.
+        }
+    }
+    return resultado;
+}
+
 }  // namespace corv

@@ -8,6 +8,7 @@
 // CalculaCategoriaAnimal gives for the same animal, sex and date, and CalculaCategoria is
 // the same rule at today's date with the birth date given. Reads only; caches nothing.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -40,6 +41,12 @@ public:
     QString CalculaNombreCategoria(const QDate& fecha);
     // Categorias.Nombre of the id; "-1" when there is no such row.
     QString BuscarNombreCategoria(qint16 idCategoria);
+
+    // The name CalculaNombreCategoria gives at `fecha` to every animal of `db`, the object
+    // set to the animal's number and stored sex ("" when none applies), read in four
+    // statements for the whole herd. Animals without a stored sex or birth date, and any
+    // whose values the rule cannot read, are left out: the single animal's path reports them.
+    static QHash<qint32, QString> NombresCategoria(db::Database& db, const QDate& fecha);
 
 private:
     // The one rule. `nacimiento` overrides the stored birth date when given.

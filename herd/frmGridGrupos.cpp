@@ -94,8 +94,7 @@ frmGridGrupos* frmGridGrupos::Mostrar(const QString& textoAnimal) {
         w->AlistaRejillaGrupos(-1);
     }
     w->SeleccionarAnimal(textoAnimal);
-    w->show();
-    w->raise();
+    corv::basFunciones::mostrarFormulario(w);
     return w;
 }
 

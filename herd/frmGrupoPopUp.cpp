@@ -10,10 +10,10 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basDatos_ventanas.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmPotreros.h"
 #include "herd/CGrupoAnimal.h"
 #include "platform/ui/prompter.h"
 
@@ -53,9 +53,7 @@ frmGrupoPopUp* frmGrupoPopUp::cargado() { return g_ventana.data(); }
 
 frmGrupoPopUp* frmGrupoPopUp::Mostrar() {
     if (frmGrupoPopUp* abierta = cargado()) {
-        QWidget* marco = abierta->parentWidget() ? abierta->parentWidget() : abierta;
-        marco->show();
-        marco->raise();
+        corv::basFunciones::mostrarFormulario(abierta);
         abierta->CargarGrupos();
         return abierta;
     }
@@ -151,16 +149,19 @@ void frmGrupoPopUp::cmdAceptar_Click() {
     const QList<qint32> grupos = GruposMarcados();
     QList<qint32> animales;
     QDate fecha = QDate::currentDate();
-    if (frmPotreros* potreros = Potreros()) {
-        fecha = potreros->dtFecha->date();
-        for (int i = 0; i < potreros->lvwAnimales->count(); ++i) {
-            const QListWidgetItem* item = potreros->lvwAnimales->item(i);
-            if (item->isSelected()) animales << frmPotreros::AnimalDeClave(frmPotreros::Clave(item));
-        }
+    if (QWidget* potreros = corv::ventanas::buscar(QStringLiteral("frmPotreros"))) {
+        QVariant v;
+        if (corv::ventanas::invocar(potreros, "FechaTrabajo", {}, &v)) fecha = v.toDate();
+        if (corv::ventanas::invocar(potreros, "AnimalesSeleccionados", {}, &v)) animales = v.value<QList<qint32>>();
     }
     QStringList omitidas;
-    if (EnviarAGrupos(animales, grupos, fecha, &omitidas) < 0) return;
-    if (omitidas.isEmpty()) {
+    const int hechas = EnviarAGrupos(animales, grupos, fecha, &omitidas);
+    if (hechas < 0) return;
+    if (hechas == 0 && omitidas.isEmpty()) {
+        // Nothing was chosen: saying the animals were entered would be untrue.
+        corv::ui::msgBox(QStringLiteral("No se ingresó ningún animal: no hay animales seleccionados o grupos marcados."),
+                         corv::ui::vbOKOnly + corv::ui::vbExclamation);
+    } else if (omitidas.isEmpty()) {
         corv::ui::msgBox(QStringLiteral("Animales ingresados al (los) grupo(s) satisfactoriamente."),
                          corv::ui::vbOKOnly);
     } else {

@@ -21,12 +21,13 @@
 #include <optional>
 
 #include "comun/ControlErrores.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmPopup.h"
 #include "herd/CGrupoAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/eventos.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
@@ -56,6 +57,12 @@ struct Ocupado {
     }
     QPointer<QWidget> w_;
 };
+
+// The pop-up menus are the program's (frmPopup): popped by name for an item of a list.
+void mostrarMenu(const char* menu, QListWidget* lista, int fila, const QPoint& posicionGlobal) {
+    corv::ventanas::invocar(corv::ventanas::obtener(QStringLiteral("frmPopup")), "MostrarMenu",
+                            {QString::fromLatin1(menu), QVariant::fromValue(lista), fila, posicionGlobal});
+}
 
 }  // namespace
 
@@ -174,7 +181,7 @@ frmGrupos::frmGrupos(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     lblFecha = new QLabel(QStringLiteral("Fecha del movimiento"), Frame1);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    dtpFecha = new QDateEdit(QDate::currentDate(), Frame1);
+    dtpFecha = new corv::ui::CajaFecha(QDate::currentDate(), Frame1);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -255,29 +262,17 @@ frmGrupos::frmGrupos(QWidget* parent) : QWidget(parent) {
 
 frmGrupos::~frmGrupos() {
     // The holder's item must not outlive the lists.
-    if (frmPopup* popup = frmPopup::cargado(); popup && popup->itmX) {
-        QListWidget* lista = popup->itmX->listWidget();
-        if (lista == lvwGrupo || lista == lvwAnimal || lista == lvwAnimalesOGrupos) popup->itmX = nullptr;
-    }
+    if (QWidget* popup = corv::ventanas::buscar(QStringLiteral("frmPopup")))
+        for (QListWidget* lista : {lvwGrupo, lvwAnimal, lvwAnimalesOGrupos})
+            corv::ventanas::invocar(popup, "SoltarItemDe", {QVariant::fromValue(lista)});
 }
 
 frmGrupos* frmGrupos::cargado() { return g_cargado.data(); }
 
 frmGrupos* frmGrupos::Mostrar() {
     frmGrupos* w = cargado();
-    if (w) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            sub->show();
-            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            w->show();
-            w->raise();
-        }
-    } else {
-        w = new frmGrupos;
-        w->lvwGrupo->setFocus();
-        corv::basFunciones::mostrarFormulario(w);
-    }
+    if (!w) w = new frmGrupos;
+    corv::basFunciones::mostrarFormulario(w);
     w->lvwGrupo->setFocus();
     return w;
 }
@@ -302,8 +297,8 @@ qint32 frmGrupos::GrupoDeClave(const QString& clave) { return EsClaveMiembro(cla
 // ---- Lists and state ------------------------------------------------------------------------
 
 void frmGrupos::vaciar(QListWidget* lista) {
-    if (frmPopup* popup = frmPopup::cargado(); popup && popup->itmX && popup->itmX->listWidget() == lista)
-        popup->itmX = nullptr;
+    corv::ventanas::invocar(corv::ventanas::buscar(QStringLiteral("frmPopup")), "SoltarItemDe",
+                            {QVariant::fromValue(lista)});
     lista->clear();
 }
 
@@ -527,31 +522,27 @@ void frmGrupos::lvwAnimalesOGrupos_MouseMove(int Button, int, int, int) {
 
 void frmGrupos::lvwGrupo_MouseUp(int Button, int, int x, int y) {
     if (Button != vbRightButton) return;
-    frmPopup* popup = Popup();
-    popup->itmX = lvwGrupo->currentItem();
-    popup->PopupMenu(popup->mnuGruposGrupo, lvwGrupo->viewport()->mapToGlobal(QPoint(x, y)));
+    mostrarMenu("mnuGruposGrupo", lvwGrupo, lvwGrupo->currentRow(), lvwGrupo->viewport()->mapToGlobal(QPoint(x, y)));
 }
 
 void frmGrupos::lvwAnimal_MouseUp(int Button, int, int x, int y) {
     if (Button != vbRightButton) return;
     QListWidgetItem* item = lvwAnimal->itemAt(x, y);
     if (!item) return;
-    frmPopup* popup = Popup();
-    popup->itmX = item;
-    popup->PopupMenu(popup->mnuGruposAnimal, lvwAnimal->viewport()->mapToGlobal(QPoint(x, y)));
+    mostrarMenu("mnuGruposAnimal", lvwAnimal, lvwAnimal->row(item), lvwAnimal->viewport()->mapToGlobal(QPoint(x, y)));
 }
 
 void frmGrupos::lvwAnimalesOGrupos_MouseUp(int Button, int, int x, int y) {
     if (Button != vbRightButton) return;
     QListWidgetItem* item = lvwAnimalesOGrupos->itemAt(x, y);
     if (!item) return;
-    frmPopup* popup = Popup();
-    popup->itmX = item;
     // An item of mode "G" is a group, not a membership: its key names no animal.
     const bool miembro = EsClaveMiembro(Clave(item));
-    for (QAction* a : {popup->mnuGruposAnimalFichaAnimal, popup->mnuAnimalSacarGrupo, popup->mnuAnimaBorrarGrupo})
-        a->setEnabled(miembro);
-    popup->PopupMenu(popup->mnuGrupoAnimalGrupo, lvwAnimalesOGrupos->viewport()->mapToGlobal(QPoint(x, y)));
+    QWidget* popup = corv::ventanas::obtener(QStringLiteral("frmPopup"));
+    for (const char* opcion : {"mnuGruposAnimalFichaAnimal", "mnuAnimalSacarGrupo", "mnuAnimaBorrarGrupo"})
+        corv::ventanas::invocar(popup, "HabilitarOpcion", {QString::fromLatin1(opcion), miembro});
+    mostrarMenu("mnuGrupoAnimalGrupo", lvwAnimalesOGrupos, lvwAnimalesOGrupos->row(item),
+                lvwAnimalesOGrupos->viewport()->mapToGlobal(QPoint(x, y)));
 }
 
 // ---- Dragging over and dropping ---------------------------------------------------------

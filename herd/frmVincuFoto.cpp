@@ -18,7 +18,6 @@
 #include "comun/basDatos_entrada.h"
 #include "comun/basFunciones_archivos.h"
 #include "comun/basFunciones_formularios.h"
-#include "app/frmPrincipal.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 
@@ -93,13 +92,8 @@ frmVincuFoto* frmVincuFoto::mnuHeCamara_Click() {
     if (!corv::fincaAbierta()) return nullptr;
     // One window: a second click brings the loaded one forward.
     static QPointer<frmVincuFoto> cargado;
-    if (!cargado) {
-        cargado = new frmVincuFoto;
-        corv::basFunciones::mostrarFormulario(cargado);
-    }
-    cargado->show();
-    cargado->raise();
-    cargado->activateWindow();
+    if (!cargado) cargado = new frmVincuFoto;
+    corv::basFunciones::mostrarFormulario(cargado);
     return cargado;
 }
 
@@ -121,8 +115,10 @@ QString frmVincuFoto::RutaFoto(const QString& nombreFinca, const QString& textoA
 }
 
 QString frmVincuFoto::NombreFincaAbierta() {
-    if (frmPrincipal* principal = Principal(); principal && !principal->m_sNomFinca.isEmpty())
-        return principal->m_sNomFinca;
+    if (corv::g_frmPrincipal) {
+        const QString nombre = corv::g_frmPrincipal->property("m_sNomFinca").toString();
+        if (!nombre.isEmpty()) return nombre;
+    }
     QString nombre = QFileInfo(corv::g_sRutaFinca).fileName();
     if (nombre.endsWith(QLatin1String(".fin"), Qt::CaseInsensitive)) nombre.chop(4);
     return nombre;

@@ -1,12 +1,15 @@
 #include "listings/CPersonalizado.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_sincronizacion.h"
+#include "herd/CCategoria.h"
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
@@ -167,22 +170,39 @@ void CPersonalizado::Calcular() {
         const QVariant v = fechas.value(QStringLiteral("Proyeccion"));
         if (v.isValid() && v.toDate().isValid()) proyeccion = v.toDate();
     });
+    if (nombres.size() <= 2) return;
 
-    QStringList asignaciones;
-    for (int c = 2; c < nombres.size(); ++c)
-        asignaciones << db::Database::quoteIdentifier(nombres[c]) + QStringLiteral(" = ?");
-    if (asignaciones.isEmpty()) return;
-    const QString actualizar = QStringLiteral("UPDATE Personalizado SET ") + asignaciones.join(QStringLiteral(", ")) +
-                               QStringLiteral(" WHERE rowid = ?");
+    // The computed columns are read for the whole herd at once, before the first row; an
+    // animal these reads leave out goes through the lookup of one animal, as before.
+    const auto esRaza = [](const QString& c) { return c == QLatin1String("Raza"); };
+    const auto esCategoria = [](const QString& c) {
+        return c == QLatin1String("Categoria") || c == QString::fromUtf8("Categoría");
+    };
+    bool calculaRaza = false, calculaCategoria = false;
+    for (const db::Row& fila : filas)
+        for (int c = 2; c < nombres.size(); ++c)
+            if (fila.value(c).isValid() && fila.value(c).toString() == QLatin1String("Calculado")) {
+                calculaRaza = calculaRaza || esRaza(nombres[c]);
+                calculaCategoria = calculaCategoria || esCategoria(nombres[c]);
+            }
+    QHash<qint32, QString> razas, categorias;
+    try {
+        if (calculaRaza) razas = basListados::RazasAnimales(BaseFinca());
+        if (calculaCategoria) categorias = CCategoria::NombresCategoria(BaseFinca(), proyeccion);
+    } catch (const Error&) {
+        // Every animal then takes the single lookup, which reports the failure.
+    }
 
-    std::optional<db::Transaction> t;
-    if (!p.ejecutar([&] { t.emplace(BaseFinca()); })) return;
+    // One pass in memory; the rows are written back at the end, all in one transaction.
+    std::vector<QVector<QVariant>> nuevas;
+    nuevas.reserve(filas.size());
     bool detenido = false;
     for (const db::Row& fila : filas) {
         if (detenido) break;
         qint32 idAnimal = 0;
         p.ejecutar([&] { idAnimal = static_cast<qint32>(conv::val(fila.value(1).toString())); }, omitir);
-        db::Params valores;
+        QVector<QVariant> valores;
+        valores.reserve(nombres.size() - 2);
         for (int c = 2; c < nombres.size() && !detenido; ++c) {
             const QString& columna = nombres[c];
             const QVariant& v = fila.value(c);
@@ -195,10 +215,15 @@ void CPersonalizado::Calcular() {
             } else if (texto == QLatin1String("Calculado")) {
                 QString calculado = QStringLiteral("-");
                 if (!p.ejecutar([&] {
-                        if (columna == QLatin1String("Raza"))
-                            calculado = basListados::RazaAnimal(idAnimal);
-                        else if (columna == QLatin1String("Categoria") || columna == QString::fromUtf8("Categoría"))
-                            calculado = basListados::Categoria(idAnimal, proyeccion);
+                        if (esRaza(columna)) {
+                            const auto it = razas.constFind(idAnimal);
+                            calculado = it != razas.constEnd() ? *it : basListados::RazaAnimal(idAnimal);
+                        } else if (esCategoria(columna)) {
+                            const auto it = categorias.constFind(idAnimal);
+                            calculado = it == categorias.constEnd() ? basListados::Categoria(idAnimal, proyeccion)
+                                        : it->isEmpty()             ? QStringLiteral("  -")
+                                                                    : *it;
+                        }
                     },
                     omitir))
                     detenido = true;
@@ -207,16 +232,48 @@ void CPersonalizado::Calcular() {
                 const QString guardado = texto;
                 if (!p.ejecutar([&] { texto = ConvertirValor(columna, guardado); }, omitir)) detenido = true;
             }
-            valores.add(texto);
+            valores.append(texto);
         }
         // Stopped: the row in hand is not saved; the rows before it keep their new cells.
         if (detenido) break;
-        valores.add(fila.value(0));
-        if (!p.ejecutar([&] { BaseFinca().exec(actualizar, valores); })) break;
+        nuevas.push_back(std::move(valores));
     }
-    p.ejecutar([&] { t->commit(); });
-}
+    if (nuevas.empty()) return;
 
+    // The table is written again in one transaction by multi-row inserts, each row under its
+    // own rowid: the rows computed get their new cells, the rest (after a stop) their old ones.
+    QStringList citadas;
+    for (int c = 1; c < nombres.size(); ++c) citadas << db::Database::quoteIdentifier(nombres[c]);
+    const int porFila = int(nombres.size());  // the rowid and every column
+    const int porSentencia = std::max(1, std::min(100, 999 / porFila));
+    const QString fila = QStringLiteral("(") + QStringList(porFila, QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QLatin1Char(')');
+    const auto insertar = [&](int n) {
+        return QStringLiteral("INSERT INTO Personalizado (rowid, %1) VALUES ").arg(citadas.join(QStringLiteral(", "))) +
+               QStringList(n, fila).join(QLatin1Char(','));
+    };
+    const QString completa = insertar(porSentencia);
+    p.ejecutar([&] {
+        auto& db = BaseFinca();
+        db::Transaction t(db);
+        db.exec(QStringLiteral("DELETE FROM Personalizado"));
+        db::Params valores;
+        int pendientes = 0;
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const db::Row& original = filas[i];
+            valores.add(original.value(0)).add(original.value(1));
+            for (int c = 2; c < nombres.size(); ++c)
+                valores.add(i < nuevas.size() ? nuevas[i][c - 2] : original.value(c));
+            if (++pendientes == porSentencia) {
+                db.exec(completa, valores);
+                valores = db::Params();
+                pendientes = 0;
+            }
+        }
+        if (pendientes > 0) db.exec(insertar(pendientes), valores);
+        t.commit();
+    });
+}
 
 // ---- Selection of the filter wizard ----------------------------------------------------
 

@@ -7,7 +7,7 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
-#include "listings/frmListados.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
 #include "platform/xlsx/workbook.h"
@@ -45,9 +45,11 @@ void ExcelPersonalizado() {
     Procedimiento p(QStringLiteral("ExcelPersonalizado"), kModulo);
     p.paso = 1;
 
-    frmListados* asistente = frmListados::cargado();
-    const QStringList grupos = asistente ? asistente->grupos() : QStringList();
-    const QStringList orden = asistente ? asistente->ordenMarcado() : QStringList();
+    // The wizard's choices, when it is open.
+    QWidget* asistente = ventanas::buscar(QStringLiteral("frmListados"));
+    QVariant v;
+    const QStringList grupos = ventanas::invocar(asistente, "grupos", {}, &v) ? v.toStringList() : QStringList();
+    const QStringList orden = ventanas::invocar(asistente, "ordenMarcado", {}, &v) ? v.toStringList() : QStringList();
 
     // A new workbook of the template's shape (one sheet "Hoja1") replaces the copy.
     std::optional<xlsx::Workbook> libro;
@@ -122,7 +124,7 @@ void ExcelPersonalizado() {
         }))
         return;
 
-    if (asistente) asistente->accept();  // the writer closes the wizard
+    ventanas::invocar(asistente, "accept");  // the writer closes the wizard
     if (bVerFiltro)
         ui::msgBox(QStringLiteral("El filtro de reportes todavía no está disponible: el listado incluye todos los "
                                   "animales."),

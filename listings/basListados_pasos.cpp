@@ -4,7 +4,10 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QSaveFile>
+#include <QSet>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "comun/ControlErrores.h"
@@ -14,7 +17,7 @@
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
 #include "listings/basListados_filas.h"
-#include "listings/frmPeriodoProyeccion.h"
+#include "comun/RegistroVentanas.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
@@ -83,7 +86,10 @@ void mostrarListado(const QString& titulo) {
         ventana->show();
     }
     vista->navigate(ArchivoInforme());
-    if (ventana) ventana->showMaximized();
+    if (ventana) {
+        ventana->showMaximized();
+        ventanas::alFrente(vista);
+    }
 }
 
 // Columns of the inventory page (listings 1 and 79), in the order of the listing table.
@@ -112,6 +118,15 @@ QString celdaOrden(const ColumnaInventario& c) {
 
 const QString kIdentAlterna = QStringLiteral("<TH  width='10%' rowspan='2'>Ident. Alterna</TH>");
 
+// A row's key on the page: the animal's number in twelve digits. A whole number is written
+// directly (the page has one per animal of the herd); anything else through the pattern.
+QString claveFila(const QString& animal) {
+    const double v = conv::val(animal);
+    if (v >= 0 && !std::signbit(v) && v < 1e12 && v == std::floor(v))
+        return QString::number(qint64(v)).rightJustified(12, QLatin1Char('0'));
+    return conv::format(v, QStringLiteral("000000000000"));
+}
+
 }  // namespace
 
 const DefinicionListado* Definicion(qint16 numero) {
@@ -121,6 +136,8 @@ const DefinicionListado* Definicion(qint16 numero) {
 }
 
 QString ArchivoInforme() { return paths::dataFile(QStringLiteral("Informe.htm")); }
+
+void MostrarListado(const QString& titulo) { mostrarListado(titulo); }
 
 QString FuenteExistente(db::Database& db, const QString& nombre) {
     QString limpio = nombre.trimmed();
@@ -148,10 +165,8 @@ void PasosListados(qint16 numero) {
     iNumeroListado = numero;
     // Without the period dialog the stored dates stay as the last accepted one left them.
     p.paso = 3;
-    if (def->dialogoPeriodo) {
-        frmPeriodoProyeccion dialogo(g_frmPrincipal);
-        dialogo.exec();
-    }
+    // The period dialog is a window of this folder: opened by name, modal.
+    if (def->dialogoPeriodo) ventanas::abrirModal(QStringLiteral("frmPeriodoProyeccion"));
     p.paso = 7;
     if (bListadoCancelado) return;
     p.paso = 8;
@@ -371,6 +386,7 @@ void ListInventario() {
         return nombres[c].compare(QLatin1String("NombreAlterno"), Qt::CaseInsensitive) == 0;
     };
 
+    const QString atributos = AtributosFila();
     int contador = 13;  // the first table leaves room for the head
     int pagina = 1;
     std::size_t i = 0;
@@ -394,8 +410,8 @@ void ListInventario() {
             p.paso = 8;
             const db::Row& fila = filas[i];
             QString id;
-            p.ejecutar([&] { id = conv::format(conv::val(fila.value(0).toString()), QStringLiteral("000000000000")); });
-            l << QStringLiteral("<TR id='Animal") + id + QLatin1Char('\'') + AtributosFila() + QLatin1Char('>');
+            p.ejecutar([&] { id = claveFila(fila.value(0).toString()); });
+            l << QStringLiteral("<TR id='Animal") + id + QLatin1Char('\'') + atributos + QLatin1Char('>');
             p.paso = 9;
             for (int c = 1; c < fila.count(); ++c) {
                 p.paso = 10;
@@ -447,27 +463,81 @@ QString CalculeEdad(double meses) {
            QString::number(static_cast<qint64>(resto));
 }
 
+namespace {
+
+// The composition text of one RazaAnimales row; `corto` gives the NombreCorto of a breed id
+// (nullopt when Razas has no such breed). One rule for one animal and for a whole table.
+QString textoRaza(const db::Row& fila, const std::function<std::optional<QVariant>(const QVariant&)>& corto) {
+    QString texto;
+    for (int n = 1; n <= 4; ++n) {
+        const QString k = QString::number(n);
+        const QVariant num = fila.value(QStringLiteral("Num") + k);
+        const double numerador = num.isValid() ? conv::toNumber(num) : 0.0;
+        const auto raza = corto(fila.value(QStringLiteral("IDRaza") + k));
+        if (!raza) break;  // the walk ends at the first slot whose breed is unknown
+        if (numerador == 0) continue;
+        const QVariant den = fila.value(QStringLiteral("Den") + k);
+        const double denominador = den.isValid() ? conv::toNumber(den) : 0.0;
+        const double porcentaje = denominador == 0 ? numerador : conv::roundHalfEven(100.0 * numerador / denominador);
+        if (!texto.isEmpty()) texto += QLatin1Char('_');
+        texto += conv::numberToText(porcentaje) + (raza->isValid() ? raza->toString() : QString());
+    }
+    return texto.isEmpty() ? QStringLiteral("-") : texto;
+}
+
+// A whole number as the database compares it with an integer key; nullopt for anything else.
+std::optional<qint64> claveEntera(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        return v.toLongLong();
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 QString RazaAnimal(qint32 idAnimal) {
     auto& db = BaseFinca();
     const auto fila = db.firstRow(QStringLiteral("SELECT * FROM RazaAnimales WHERE IDAnimal = ? LIMIT 1"), {idAnimal});
     if (!fila) return QStringLiteral("-");
-    QString texto;
-    for (int n = 1; n <= 4; ++n) {
-        const QString k = QString::number(n);
-        const QVariant num = fila->value(QStringLiteral("Num") + k);
-        const double numerador = num.isValid() ? conv::toNumber(num) : 0.0;
-        const auto raza = db.firstRow(QStringLiteral("SELECT NombreCorto FROM Razas WHERE IDRaza = ?"),
-                                      {fila->value(QStringLiteral("IDRaza") + k)});
-        if (!raza) break;  // the walk ends at the first slot whose breed is unknown
-        const QVariant corto = raza->value(QStringLiteral("NombreCorto"));
-        if (numerador == 0) continue;
-        const QVariant den = fila->value(QStringLiteral("Den") + k);
-        const double denominador = den.isValid() ? conv::toNumber(den) : 0.0;
-        const double porcentaje = denominador == 0 ? numerador : conv::roundHalfEven(100.0 * numerador / denominador);
-        if (!texto.isEmpty()) texto += QLatin1Char('_');
-        texto += conv::numberToText(porcentaje) + (corto.isValid() ? corto.toString() : QString());
+    return textoRaza(*fila, [&](const QVariant& idRaza) -> std::optional<QVariant> {
+        const auto raza = db.firstRow(QStringLiteral("SELECT NombreCorto FROM Razas WHERE IDRaza = ?"), {idRaza});
+        if (!raza) return std::nullopt;
+        return raza->value(QStringLiteral("NombreCorto"));
+    });
+}
+
+QHash<qint32, QString> RazasAnimales(db::Database& db) {
+    // Each breed id's first row, and each animal's first composition row, as the lookups
+    // of one animal find them.
+    QHash<qint64, QVariant> cortos;
+    auto r = db.query(QStringLiteral("SELECT IDRaza, NombreCorto FROM Razas ORDER BY rowid"));
+    while (r.next())
+        if (const auto id = claveEntera(r.value(0)); id && !cortos.contains(*id)) cortos.insert(*id, r.value(1));
+    const auto corto = [&](const QVariant& idRaza) -> std::optional<QVariant> {
+        if (!idRaza.isValid() || idRaza.isNull()) return std::nullopt;  // "= NULL" finds no breed
+        const auto id = claveEntera(idRaza);
+        if (!id) throw Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos."));
+        const auto it = cortos.constFind(*id);
+        if (it == cortos.constEnd()) return std::nullopt;
+        return *it;
+    };
+    QHash<qint32, QString> textos;
+    QSet<qint64> vistos;
+    auto q = db.query(QStringLiteral("SELECT IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
+                                     "IDRaza4, Num4, Den4 FROM RazaAnimales ORDER BY rowid"));
+    while (q.next()) {
+        const auto id = claveEntera(q.value(QStringLiteral("IDAnimal")));
+        if (!id || vistos.contains(*id)) continue;
+        vistos.insert(*id);
+        if (*id < std::numeric_limits<qint32>::min() || *id > std::numeric_limits<qint32>::max()) continue;
+        try {
+            textos.insert(qint32(*id), textoRaza(q.row(), corto));
+        } catch (const Error&) {
+            // Left to the lookup of one animal, which reports what it cannot read.
+        }
     }
-    return texto.isEmpty() ? QStringLiteral("-") : texto;
+    return textos;
 }
 
 QString Categoria(qint32 idAnimal, const QDate& proyeccion) {

@@ -2,6 +2,7 @@
 // The numbered listings: the run from launcher to page (PasosListados), the listing table
 // built from a view (GenerarTabla, GeneraTabla), the page writers and the listing viewer.
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include "platform/db/database.h"
@@ -46,6 +47,8 @@ QString FuenteExistente(db::Database& db, const QString& nombre);
 
 // The page file every listing writer writes.
 QString ArchivoInforme();
+// Shows the listing viewer on that page under the caption.
+void MostrarListado(const QString& titulo);
 
 // Page writer of listings 1 and 79.
 void ListInventario();
@@ -60,6 +63,9 @@ QString ArmarTotales();
 QString CalculeEdad(double meses);
 // Breed composition "50HO_50JE" of RazaAnimales; "-" when the animal has none.
 QString RazaAnimal(qint32 idAnimal);
+// The same for every animal with a composition row, in two statements; an animal whose row
+// cannot be read as numbers is left out (RazaAnimal reports it).
+QHash<qint32, QString> RazasAnimales(db::Database& db);
 // Category name at the projection date of the run; "  -" without sex or birth date.
 QString Categoria(qint32 idAnimal);
 QString Categoria(qint32 idAnimal, const QDate& proyeccion);

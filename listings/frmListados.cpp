@@ -14,7 +14,7 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
-#include "app/frmPopup.h"
+#include "comun/RegistroVentanas.h"
 #include "listings/basListados.h"
 #include "platform/ui/prompter.h"
 
@@ -223,8 +223,8 @@ void frmListados::lstAnteriores_MouseUp(int Button, int, int x, int y) {
     if (!it || !it->isSelected() || it->text() == kSinListados) return;
     corv::Procedimiento p(QStringLiteral("lstAnteriores_MouseUp"), kObjeto);
     p.ejecutar([&] {
-        frmPopup* popup = Popup();
-        popup->PopupMenu(popup->mnuLiPers, lstAnteriores->viewport()->mapToGlobal(QPoint(x, y)));
+        corv::ventanas::invocar(corv::ventanas::obtener(QStringLiteral("frmPopup")), "MostrarMenu",
+                                {QStringLiteral("mnuLiPers"), lstAnteriores->viewport()->mapToGlobal(QPoint(x, y))});
     });
 }
 

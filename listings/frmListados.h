@@ -64,9 +64,10 @@ public:
     // Builds the listing table Personalizado; false when it was not built.
     bool GenerarListadoPersonalizado(const QString& nombreListado);
 
-    // What the writers read: every grouping level, and the ticked order fields.
-    QStringList grupos() const;
-    QStringList ordenMarcado() const;
+    // What the writers read: every grouping level, and the ticked order fields. Called by
+    // name from the listings' logic, which includes no window.
+    Q_INVOKABLE QStringList grupos() const;
+    Q_INVOKABLE QStringList ordenMarcado() const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

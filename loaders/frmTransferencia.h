@@ -17,8 +17,9 @@ public:
 
     explicit frmTransferencia(QWidget* parent = nullptr);
 
-    // Replaces both dictionaries by new empty ones.
-    void VaciarDiccionarios();
+    // Replaces both dictionaries by new empty ones. Invokable: the common services call it
+    // by name when they unload the window.
+    Q_INVOKABLE void VaciarDiccionarios();
 
     Registro m_dicPotreros;
     Registro m_dicGrupos;

@@ -19,9 +19,7 @@ frmPotreroCoordenadas::frmPotreroCoordenadas(QWidget* parent)
 
 QWidget* frmPotreroCoordenadas::Mostrar() {
     if (QWidget* abierto = corv::basFunciones::formularioCargado(QStringLiteral("frmPotreroCoordenadas"))) {
-        QWidget* exterior = corv::ventana::exterior(abierto);
-        exterior->show();
-        exterior->raise();
+        corv::basFunciones::mostrarFormulario(abierto);
         return abierto;
     }
     auto* mapa = new frmPotreroCoordenadas;

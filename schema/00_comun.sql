@@ -84,6 +84,9 @@ CREATE TABLE Identificacion (
     GuidIdentificacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE UNIQUE INDEX IX_Identificacion_IDAnimal ON Identificacion (IDAnimal);
+-- Searches by name and by ear tag (numbering, tag readers).
+CREATE INDEX IX_Identificacion_Nombre ON Identificacion (Nombre);
+CREATE INDEX IX_Identificacion_Orejera ON Identificacion (Orejera);
 
 -- Animals shown by the farm window's last dated list. Filled with "INSERT INTO
 -- PastoreoVisual VALUES(n)", so it keeps a single column.
@@ -94,7 +97,7 @@ CREATE TABLE PastoreoVisual (
 -- Seed rows.
 
 -- Build number of this schema; the farm-file upgrade compares against it.
-INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('ConstruccionBase', '2');
+INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('ConstruccionBase', '8');
 -- A new farm shows the animals' names (kind 1) until the user picks another kind.
 INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('TipoIdentificacion', '1');
 

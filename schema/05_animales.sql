@@ -89,6 +89,12 @@ CREATE TABLE Animales (
 );
 -- Renaming animals to another identification kind relies on a clashing name being refused.
 CREATE UNIQUE INDEX IX_Animales_Nombre ON Animales (Nombre);
+-- Searches by microchip (compared without case), association number and mother.
+CREATE INDEX IX_Animales_NumeroMicrochip ON Animales (NumeroMicrochip COLLATE NOCASE_ES);
+CREATE INDEX IX_Animales_NumAsoc ON Animales (NumAsoc);
+CREATE INDEX IX_Animales_IDMadre ON Animales (IDMadre);
+-- Counts and listings leave the straws out without reading the animals' rows.
+CREATE INDEX IX_Animales_EsPajilla ON Animales (EsPajilla);
 
 -- Entries into the farm; re-entries add further rows for the same animal.
 CREATE TABLE EntradaAnimales (
@@ -99,11 +105,13 @@ CREATE TABLE EntradaAnimales (
     IDTransaccion INTEGER,
     IDGranja INTEGER,
     Origen VARCHAR(255),      -- the farm or seller it came from
+    GuiaMovilizacion VARCHAR(50),  -- the movement permit that came with the animal
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal);
+-- With the date, so the count of animals in the farm reads the index alone.
+CREATE INDEX IX_EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal, Fecha);
 
 -- Exits from the farm.
 CREATE TABLE SalidaAnimales (
@@ -124,7 +132,7 @@ CREATE TABLE SalidaAnimales (
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAnimalSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal);
+CREATE INDEX IX_SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal, Fecha);
 
 -- Calvings of a mother; IDParto is her calving number, 0 the placeholder row of a female.
 -- (IDAnimal, IDParto) is not unique in old files: the open command repairs duplicates.
@@ -135,17 +143,33 @@ CREATE TABLE Partos (
     IDCria INTEGER DEFAULT 0,                    -- the first calf; 0 when none
     IDCria2 INTEGER DEFAULT 0,                   -- the second calf of twins; 0 when none
     IDObservacion INTEGER,  -- ListaObsParto
+    IDTipoParto INTEGER,                         -- TipoParto: how hard the calving was
+    Sexo BOOLEAN,                                -- the first calf: -1 female, 0 male
+    Peso DOUBLE,                                 -- the first calf's weight, kg
+    SexoCria2 BOOLEAN,                           -- the twin
+    PesoCria2 DOUBLE,
+    FechaPrimerControl DATE,                     -- first milking of the lactation; NULL until then
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_Partos_IDAnimal ON Partos (IDAnimal, Fecha);
+-- The repair of duplicate calvings groups by these two; deleting a calf clears its calvings.
+CREATE INDEX IX_Partos_IDAnimal_IDParto ON Partos (IDAnimal, IDParto);
+CREATE INDEX IX_Partos_IDCria ON Partos (IDCria);
+CREATE INDEX IX_Partos_IDCria2 ON Partos (IDCria2);
 
 -- Milk recordings; EsPrimero marks the first milking of a lactation.
 CREATE TABLE ControlLechero (
     IDAnimal INTEGER,
     Fecha DATE,
     Litros DOUBLE,
+    DiasLactancia INTEGER,                       -- days since the calving of the lactation
+    Grasa DOUBLE,
+    Proteina DOUBLE,
+    Reductasa DOUBLE,
+    CS DOUBLE,                                   -- somatic cells
+    UFC DOUBLE,                                  -- colony-forming units
     EsPrimero BOOLEAN DEFAULT 0,
     DuracionOrdeno DOUBLE,
     CantidadComida DOUBLE,
@@ -167,6 +191,7 @@ CREATE TABLE Palpaciones (
     IDHallazgoSecrecion INTEGER DEFAULT 0,
     FechaPartoEsperado DATE,
     Tratamiento TEXT,
+    IDVitTecnico INTEGER DEFAULT 0,              -- VitTecnico: the in-vitro technician; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -192,12 +217,16 @@ CREATE INDEX IX_Curativa_IDAnimal ON Curativa (IDAnimal, Fecha);
 CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
+    IDPadre INTEGER,          -- the sire's IDAnimal
     IDMadreGenetica INTEGER,  -- the donor's IDAnimal
+    IDCria INTEGER DEFAULT 0, -- the calf recorded for the transfer; 0 none
+    EdadEmbrion INTEGER,      -- the embryo's age in days
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_TransferenciaEmbriones_IDAnimal ON TransferenciaEmbriones (IDAnimal);
+CREATE INDEX IX_TransferenciaEmbriones_IDMadreGenetica ON TransferenciaEmbriones (IDMadreGenetica);
 
 -- Groups of animals. "Temporal" is the farm window's scratch group, made when a farm opens.
 CREATE TABLE ListaGrupo (

@@ -68,7 +68,8 @@ WHERE a.Sexo <> 0 AND a.Nacimiento IS NOT NULL AND c.Maxima IS NOT NULL;
 -- on or before that date. Every column is text, in the order the listing page shows them:
 -- Animal (the number), Nombre (the identification), NombreAlterno, Madre and Padre (names;
 -- "0" when unknown, shown as " -"), Raza and Categoria ("Calculado": filled by the listing
--- calculator), Edad (months), Sexo (-1/0), Color, Fecha and Peso of the weighing.
+-- calculator), Edad (months), Sexo (-1/0), Color, Fecha and Peso of the weighing (of two on
+-- its day, the heavier). Both are read from the index of the weighings alone.
 CREATE VIEW vw_ListInventario AS
 SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        a.Nombre AS Nombre,
@@ -79,17 +80,18 @@ SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        CAST(round((julianday(f.P) - julianday(a.Nacimiento)) / 30.416, 2) AS TEXT) AS Edad,
        CAST(a.Sexo AS TEXT) AS Sexo,
        a.Color AS Color,
-       date(w.Fecha) AS Fecha,
-       CAST(w.Peso AS TEXT) AS Peso,
+       (SELECT date(u.Fecha) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Fecha,
+       (SELECT CAST(u.Peso AS TEXT) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Peso,
        'Calculado' AS Categoria
 FROM (SELECT coalesce((SELECT date(Proyeccion) FROM FechasListados LIMIT 1), today()) AS P) f
 INNER JOIN Animales a
     ON a.EsPajilla = 0
    AND (a.FechaIngresoGranja IS NULL OR date(a.FechaIngresoGranja) <= f.P)
    AND (a.Fechadesalida IS NULL OR date(a.Fechadesalida) > f.P)
-LEFT JOIN Pesajes w ON w.rowid = (SELECT u.rowid FROM Pesajes u
-                                  WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
-                                  ORDER BY u.Fecha DESC LIMIT 1)
 ORDER BY a.Nombre;
 
 -- Inventory by paddock (listing 79, run without the period dialog): the animals present
@@ -104,12 +106,29 @@ SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        CAST(round((julianday(f.P) - julianday(a.Nacimiento)) / 30.416, 2) AS TEXT) AS Edad,
        CAST(a.Sexo AS TEXT) AS Sexo,
        a.Color AS Color,
-       date(w.Fecha) AS Fecha,
-       CAST(w.Peso AS TEXT) AS Peso,
+       (SELECT date(u.Fecha) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Fecha,
+       (SELECT CAST(u.Peso AS TEXT) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Peso,
        'Calculado' AS Categoria
 FROM (SELECT today() AS P) f
 INNER JOIN Animales a ON a.Presente <> 0 AND a.EsPajilla = 0
-LEFT JOIN Pesajes w ON w.rowid = (SELECT u.rowid FROM Pesajes u
-                                  WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
-                                  ORDER BY u.Fecha DESC LIMIT 1)
 ORDER BY a.Nombre;
+
+-- The animals present on the farm at the final date of FechasListados (today while it has
+-- none): entered on or before it and not left before it, straws excluded. maxentrada is the
+-- date of the animal's latest entry (its FechaIngresoGranja when it has no entry row; NULL
+-- when neither is known, which counts as entered). One row per animal.
+-- Columns: IDAnimal, maxentrada.
+CREATE VIEW sb_Presentes AS
+SELECT a.IDAnimal AS IDAnimal,
+       coalesce((SELECT MAX(date(e.Fecha)) FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal),
+                date(a.FechaIngresoGranja)) AS maxentrada
+FROM (SELECT coalesce((SELECT date(Final) FROM FechasListados ORDER BY rowid LIMIT 1), today()) AS F) f
+INNER JOIN Animales a
+    ON a.EsPajilla = 0
+   AND (a.Fechadesalida IS NULL OR date(a.Fechadesalida) >= f.F)
+WHERE coalesce((SELECT MAX(date(e.Fecha)) FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal),
+               date(a.FechaIngresoGranja), f.F) <= f.F;

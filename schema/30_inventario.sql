@@ -87,3 +87,24 @@ CREATE TABLE CorreoEnviado (
     GuidCorreoEnviado TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_CorreoEnviado_Limite ON CorreoEnviado (IDLimiteElemento, Fecha);
+
+-- Suppliers of the supplies inventory.
+CREATE TABLE Proveedores (
+    IDProveedores INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    Telefono VARCHAR(50),
+    Direccion VARCHAR(255),
+    Mail VARCHAR(255),
+    Contacto VARCHAR(255),
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidProveedores TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- The months that hold supply counts, newest first: the first row is the last monthly
+-- closing, before whose first day supply movements are closed.
+CREATE VIEW cns_InventarioKardexAnioMes AS
+SELECT DISTINCT CAST(strftime('%Y', Fecha) AS INTEGER) AS Anio, CAST(strftime('%m', Fecha) AS INTEGER) AS Mes
+FROM InventarioKardex
+WHERE Fecha IS NOT NULL
+ORDER BY Anio DESC, Mes DESC;

@@ -37,7 +37,9 @@ CREATE TABLE Pastoreo (
     GuidPastoreo TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_Pastoreo_IDAnimal ON Pastoreo (IDAnimal, FechaSalida);
-CREATE INDEX IX_Pastoreo_IDPotrero ON Pastoreo (IDPotrero);
+-- The farm window reads the stays open on a date of a paddock's subtree from this index
+-- alone: one range for the open stays, one for those left after the date.
+CREATE INDEX IX_Pastoreo_IDPotrero ON Pastoreo (IDPotrero, FechaSalida, FechaEntrada, IDAnimal);
 
 -- Every stay with the animal's name. Stays of animals without a row are kept (NULL name).
 CREATE VIEW cns_Pastoreo AS

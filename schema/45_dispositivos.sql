@@ -47,3 +47,27 @@ CREATE TABLE RumitagImei (
     GuidRumitagImei TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_RumitagImei_IDAnimal ON RumitagImei (IDAnimal);
+
+-- Device kinds. The program's queries fix 1 (a bull's heat-detection transmitter), 3 and 5
+-- (GPS collars) and 6 (the climate devices of the device register). Grupal: one device
+-- stands for the animals that graze with its bearer.
+CREATE TABLE TipoDispositivo (
+    IDTipoDispositivo INTEGER PRIMARY KEY,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
+    Grupal BOOLEAN DEFAULT 0
+);
+INSERT INTO TipoDispositivo (IDTipoDispositivo, Descripcion, Grupal) VALUES
+    (1, 'Transmisor de celo', 0),
+    (3, 'Collar GPS', 0),
+    (5, 'Collar GPS grupal', -1),
+    (6, 'Sensor de temperatura y humedad', 0);
+
+-- Devices known by their IMEI alone, without an animal.
+CREATE TABLE RumitagDispositivo (
+    IDRumitagDispositivo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Imei VARCHAR(50),
+    TipoDispositivo INTEGER,                     -- TipoDispositivo
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidRumitagDispositivo TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);

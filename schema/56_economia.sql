@@ -85,3 +85,16 @@ CREATE TABLE Anotacion (
     GuidAnotacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_Anotacion_IDListaTemas ON Anotacion (IDListaTemas);
+
+-- Amounts to capitalise per animal category (0: every category), year and month.
+CREATE TABLE Capitalizacion (
+    IDCapitalizacion INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDCategoria INTEGER,                         -- Categorias; 0 "-Todas-"
+    Anio INTEGER,
+    Mes INTEGER,                                 -- 1-12
+    Valor DOUBLE,
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidCapitalizacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_Capitalizacion_Anio ON Capitalizacion (Anio, Mes);

@@ -20,7 +20,11 @@ CREATE INDEX IX_CaloresServicios_IDAnimal ON CaloresServicios (IDAnimal, Fecha);
 
 CREATE TABLE Abortos (
     IDAnimal INTEGER,
+    Aborto INTEGER,                              -- the abortion's number among the female's
     Fecha DATE,
+    EdadFeto INTEGER,                            -- days
+    Sexo BOOLEAN DEFAULT 0,                      -- of the foetus: -1 female, 0 male
+    Observaciones VARCHAR(255),                  -- a single blank when none were given
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAborto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -31,11 +35,13 @@ CREATE TABLE Pesajes (
     IDAnimal INTEGER,
     Fecha DATE,
     Peso DOUBLE,
+    Condicion DOUBLE DEFAULT 0,                  -- body condition noted with the weighing; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPesaje TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_Pesajes_IDAnimal ON Pesajes (IDAnimal, Fecha);
+-- With the weight, so the last weighing of an animal is read from the index alone.
+CREATE INDEX IX_Pesajes_IDAnimal ON Pesajes (IDAnimal, Fecha, Peso);
 
 CREATE TABLE CondicionCorporal (
     IDAnimal INTEGER,
@@ -89,9 +95,14 @@ CREATE TABLE Razas (
     GuidListaRaza TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
--- Palpation findings.
+-- Palpation findings. Parte is the organ a finding describes (0 the ovaries, 1 the uterus,
+-- 2 the secretion); the grid's lists offer each column the findings of its organ. Some
+-- readers take Descripcion as the fifth field: keep the order.
 CREATE TABLE ListaHallazgos (
     IDHallazgo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Parte INTEGER DEFAULT 0,
+    Izquierdo BOOLEAN,
+    Derecho BOOLEAN,
     Descripcion VARCHAR(255) COLLATE NOCASE_ES,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <map>
 
-#include "app/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basActualizador.h"
@@ -17,8 +17,6 @@
 
 
 namespace corv::basActualizador {
-
-std::shared_ptr<db::Database> g_dbPlantilla;
 
 namespace {
 

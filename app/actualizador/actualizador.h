@@ -7,12 +7,10 @@
 #include <QString>
 #include <memory>
 
+#include "comun/basActualizador.h"  // g_dbPlantilla
 #include "platform/db/database.h"
 
 namespace corv::basActualizador {
-
-// The template pFinca.bkp, opened plain and read-only while an upgrade runs; empty otherwise.
-extern std::shared_ptr<db::Database> g_dbPlantilla;
 
 // The upgrade driver: takes the farm file at the path to the template's schema. Works on
 // the file itself inside one transaction, after a verified copy in BackupCorval; on any

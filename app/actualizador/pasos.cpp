@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/actualizador/actualizador.h"
-#include "app/actualizador/comparacion.h"
+#include "comun/actualizador/comparacion.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_registros.h"

@@ -648,7 +648,25 @@ QString renderDate(const QDate& date, const QTime& time, const QString& pattern)
     return renderTokens(date, time, parseDatePattern(p));
 }
 
+// "yyyy-MM-dd" in ASCII digits, the form every stored date has: read without the regular
+// expressions below (a listing of the whole herd reads tens of thousands). Null when the
+// text has another form; the callers then take their general path. `separador` '/' reads
+// "yyyy/MM/dd", the listings' display form, which the general reader takes the same way.
+QDate isoDateFast(QStringView t, char16_t separador = u'-') {
+    if (t.size() != 10 || t[4] != separador || t[7] != separador) return {};
+    int v[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k)
+        for (int i = starts[k]; i < starts[k] + lengths[k]; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return {};
+            v[k] = v[k] * 10 + (c - u'0');
+        }
+    return QDate(v[0], v[1], v[2]);
+}
+
 std::optional<QDateTime> parseIso(const QString& text) {
+    if (const QDate d = isoDateFast(QStringView(text).trimmed()); d.isValid()) return QDateTime(d, QTime(0, 0));
     static const QRegularExpression re(QStringLiteral(
         "^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3})\\d*)?)?)?$"));
     const auto m = re.match(text.trimmed());
@@ -866,6 +884,7 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
         "(?:\\s+|(?<=\\d)T)(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:\\.(\\d{1,3})\\d*)?)?"
         "\\s*(?:([aApP])\\.?\\s*[mM]\\.?)?\\s*$"));
     const QString s = text.trimmed();
+    if (const QDate d = isoDateFast(s); d.isValid()) return QDateTime(d, QTime(0, 0));
     QString datePart = s;
     QTime time(0, 0);
     if (const auto m = timeRe.match(s); m.hasMatch()) {
@@ -885,6 +904,9 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
 }
 
 std::optional<QDate> parseDate(const QString& text) {
+    const QStringView t = QStringView(text).trimmed();
+    for (const char16_t separador : {u'-', u'/'})
+        if (const QDate d = isoDateFast(t, separador); d.isValid()) return d;
     const auto dt = parseDateTime(text);
     if (!dt) return std::nullopt;
     return dt->date();
@@ -907,6 +929,7 @@ QString isoDateTime(const QDateTime& dateTime) {
 }
 
 std::optional<QDate> fromIso(const QString& text) {
+    if (const QDate d = isoDateFast(QStringView(text).trimmed()); d.isValid()) return d;
     const auto dt = parseIso(text);
     if (!dt) return std::nullopt;
     return dt->date();

@@ -268,6 +268,9 @@ private:
 namespace keys {
 // Sets the password the layer uses; derives the raw key now. The password is not kept.
 void setInstallationPassword(const QString& password);
+// Keeps the password and derives the key from it only when a farm file is first opened
+// (test runs, where most processes open none). A later setInstallationPassword wins.
+void setInstallationPasswordDeferred(const QString& password);
 bool hasInstallationKey();
 // The raw key as SQLCipher's blob literal text (x'...'), for tools and tests only.
 QByteArray rawKeyLiteral();

@@ -19,6 +19,7 @@ constexpr int kIterations = 100000;
 std::mutex g_mutex;
 std::array<unsigned char, 32> g_key{};
 bool g_hasKey = false;
+QString g_deferred;  // a password waiting to be stretched on first use
 
 }  // namespace
 
@@ -36,7 +37,14 @@ void setInstallationPassword(const QString& password) {
     std::lock_guard lock(g_mutex);
     g_key = key;
     g_hasKey = true;
+    g_deferred.fill(QChar(0));
+    g_deferred.clear();
     OPENSSL_cleanse(key.data(), key.size());
+}
+
+void setInstallationPasswordDeferred(const QString& password) {
+    std::lock_guard lock(g_mutex);
+    g_deferred = password;
 }
 
 bool hasInstallationKey() {
@@ -45,7 +53,15 @@ bool hasInstallationKey() {
 }
 
 QByteArray rawKeyLiteral() {
-    if (!hasInstallationKey()) setInstallationPassword(settings::databasePassword());
+    if (!hasInstallationKey()) {
+        QString pendiente;
+        {
+            std::lock_guard lock(g_mutex);
+            pendiente = g_deferred;
+        }
+        setInstallationPassword(pendiente.isEmpty() ? settings::databasePassword() : pendiente);
+        pendiente.fill(QChar(0));
+    }
     std::lock_guard lock(g_mutex);
     static constexpr char kHex[] = "0123456789ABCDEF";
     QByteArray out(2 + 64 + 1, Qt::Uninitialized);
@@ -64,6 +80,8 @@ void clear() {
     std::lock_guard lock(g_mutex);
     OPENSSL_cleanse(g_key.data(), g_key.size());
     g_hasKey = false;
+    g_deferred.fill(QChar(0));
+    g_deferred.clear();
 }
 
 ScopedKey::ScopedKey() : bytes(rawKeyLiteral()) {}

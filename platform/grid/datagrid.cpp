@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/conv.h"
 #include "platform/grid/source.h"
@@ -103,27 +104,104 @@ int dataErrorOf(const Error& e) {
 
 // ---- ValueList ----------------------------------------------------------------------
 
+namespace {
+
+std::atomic<quint64> g_stamps{0};
+
+// Texts compared as db::compareSinCaso compares them.
+QString folded(const QString& t) { return t.toCaseFolded(); }
+
+// 0 and -0 are the same number, and so must be their keys.
+double numberKey(double d) { return d == 0 ? 0.0 : d; }
+
+}  // namespace
+
+// First positions by each way sameValue() and findText() compare: numbers, the texts of
+// the items that are no number, the texts of every item, and the trimmed item texts.
+struct ValueList::Index {
+    QHash<double, int> numbers;
+    QHash<QString, int> textsNotNumbers;
+    QHash<QString, int> texts;
+    QHash<QString, int> itemTexts;
+    int firstNull = -1;
+
+    // The item at position i, after every item before it: a key keeps its first position.
+    void add(const ValueItem& item, int i) {
+        first(itemTexts, folded(item.text.trimmed()), i);
+        if (isNull(item.value)) {
+            if (firstNull < 0) firstNull = i;
+            return;
+        }
+        const QString t = folded(item.value.toString());
+        if (const auto n = numberOf(item.value)) first(numbers, numberKey(*n), i);
+        else first(textsNotNumbers, t, i);
+        first(texts, t, i);
+    }
+
+private:
+    template <class K>
+    static void first(QHash<K, int>& h, const K& k, int i) {
+        if (!h.contains(k)) h.insert(k, i);
+    }
+};
+
+ValueList::ValueList() : stamp_(++g_stamps) {}
+
+void ValueList::add(const QVariant& value, const QString& text) {
+    items_.push_back({value, text});
+    stamp_ = ++g_stamps;
+    // A copy may share the index: it is then rebuilt on the next look-up.
+    if (index_ && index_.use_count() == 1) index_->add(items_.back(), int(items_.size()) - 1);
+    else index_.reset();
+}
+
+void ValueList::clear() {
+    items_.clear();
+    index_.reset();
+    stamp_ = ++g_stamps;
+}
+
+const ValueList::Index& ValueList::index() const {
+    if (!index_) {
+        auto x = std::make_shared<Index>();
+        x->texts.reserve(qsizetype(items_.size()));
+        x->itemTexts.reserve(qsizetype(items_.size()));
+        for (size_t i = 0; i < items_.size(); ++i) x->add(items_[i], int(i));
+        index_ = std::move(x);
+    }
+    return *index_;
+}
+
 std::vector<int> ValueList::shownOrder() const {
     std::vector<int> order(items_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    if (presentation_ == Presentation::SortedComboBox)
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return db::compareSinCaso(items_[size_t(a)].text, items_[size_t(b)].text) < 0;
-        });
+    if (presentation_ == Presentation::SortedComboBox) {
+        // Folded once, then compared as they are: the order of db::compareSinCaso at a
+        // fraction of its cost for a list of the whole herd.
+        std::vector<QString> keys(items_.size());
+        for (size_t i = 0; i < keys.size(); ++i) keys[i] = folded(items_[i].text);
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](int a, int b) { return QString::compare(keys[size_t(a)], keys[size_t(b)]) < 0; });
+    }
     return order;
 }
 
 int ValueList::find(const QVariant& value) const {
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (sameValue(items_[i].value, value)) return int(i);
-    return -1;
+    if (items_.empty()) return -1;
+    const Index& x = index();
+    if (isNull(value)) return x.firstNull;
+    const QString t = folded(value.toString());
+    if (const auto n = numberOf(value)) {
+        // A number equals a number item by value and any other item by its text.
+        const int a = x.numbers.value(numberKey(*n), -1), b = x.textsNotNumbers.value(t, -1);
+        return a < 0 ? b : (b < 0 ? a : std::min(a, b));
+    }
+    return x.texts.value(t, -1);
 }
 
 int ValueList::findText(const QString& text) const {
-    const QString t = text.trimmed();
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (db::compareSinCaso(items_[i].text.trimmed(), t) == 0) return int(i);
-    return -1;
+    if (items_.empty()) return -1;
+    return index().itemTexts.value(folded(text.trimmed()), -1);
 }
 
 // ---- GridColumn ---------------------------------------------------------------------
@@ -148,11 +226,15 @@ void GridColumn::setDefaultValue(const QVariant& v) { default_ = v; }
 void GridColumn::setButton(bool v) { button_ = v; changed(); }
 void GridColumn::setAutoDropDown(bool v) { autoDropDown_ = v; changed(); }
 void GridColumn::setEmptyAsNull(bool v) { emptyAsNull_ = v; }
-void GridColumn::addItem(const QVariant& value, const QString& text) { list_.items_.push_back({value, text}); changed(); }
-void GridColumn::clearItems() { list_.items_.clear(); changed(); }
+void GridColumn::addItem(const QVariant& value, const QString& text) { list_.add(value, text); changed(); }
+void GridColumn::clearItems() { list_.clear(); changed(); }
 void GridColumn::setTranslate(bool v) { list_.translate_ = v; changed(); }
 void GridColumn::setValidate(bool v) { list_.validate_ = v; }
-void GridColumn::setPresentation(Presentation p) { list_.presentation_ = p; changed(); }
+void GridColumn::setPresentation(Presentation p) {
+    list_.presentation_ = p;
+    list_.stamp_ = ++g_stamps;  // the drop-down's order may change
+    changed();
+}
 
 QVariant GridColumn::value() const { return grid_->cellValue(grid_->row_, index()); }
 QString GridColumn::text() const { return grid_->cellText(grid_->row_, index()); }
@@ -642,6 +724,7 @@ void DataGrid::setEditText(const QString& text) {
     const int max = columns_[size_t(edit_.col)]->maxLength_;
     edit_.text = max > 0 ? text.left(max) : text;
     edit_.byValue = false;
+    emit editTextChanged(edit_.text);
 }
 
 void DataGrid::setSelection(int start, int length) {
@@ -888,10 +971,15 @@ bool DataGrid::writeRow() {
     const Bookmark bm = pending_->bookmark;
     bool cancel = false;
     raise([&](GridEvents& e) { e.BeforeUpdate(cancel); });
-    if (g != generation_ || !pending_ || pending_->bookmark != bm) return false;
+    const auto ended = [this](bool written) { raise([written](GridEvents& e) { e.WriteEnd(written); }); };
+    if (g != generation_ || !pending_ || pending_->bookmark != bm) {
+        ended(false);
+        return false;
+    }
     if (cancel) {
         refused_ = true;
         raiseError(dataerr::RefusedWrite, 0, QStringLiteral("El registro no se guardó."));
+        ended(false);
         return false;
     }
     const Pending p = *pending_;
@@ -903,12 +991,14 @@ bool DataGrid::writeRow() {
         refused_ = true;
         const int number = dataErrorOf(e);
         raiseError(number, 1, dataErrorText(number, QStringLiteral("No se pudo guardar el registro.\n") + e.descripcion()));
+        ended(false);
         return false;
     }
     if (p.isNew) store_->rows.push_back({p.bookmark, fresh});
     else store_->rows[size_t(p.row)].values = fresh;
     pending_.reset();
     emit rowsChanged(p.row, p.row);
+    ended(true);
     raise([](GridEvents& e) { e.AfterUpdate(); });
     if (p.isNew) raise([](GridEvents& e) { e.AfterInsert(); });
     return true;

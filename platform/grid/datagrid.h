@@ -51,6 +51,7 @@ struct ValueItem {
 
 class ValueList {
 public:
+    ValueList();
     const std::vector<ValueItem>& items() const { return items_; }
     int count() const { return int(items_.size()); }
     bool translate() const { return translate_; }
@@ -61,16 +62,29 @@ public:
     }
     // Item positions in the order the drop-down shows them (sorted by text when asked).
     std::vector<int> shownOrder() const;
-    // The item whose value equals `value` (numbers compare as numbers, texts without case).
+    // The first item whose value equals `value` (numbers compare as numbers, texts without
+    // case). Both look-ups are hashed: a column offering the whole herd costs no more per
+    // cell than one offering three reasons.
     int find(const QVariant& value) const;
     int findText(const QString& text) const;  // without case and surrounding blanks
+    // Changes with every change of the items or of their order, and is never given to two
+    // different lists: the drop-down editor keeps what it built while this stays the same.
+    quint64 stamp() const { return stamp_; }
 
 private:
     friend class GridColumn;
+    struct Index;
+    void add(const QVariant& value, const QString& text);
+    void clear();
+    const Index& index() const;
+
     std::vector<ValueItem> items_;
     bool translate_ = false;
     bool validate_ = false;
     Presentation presentation_ = Presentation::Normal;
+    quint64 stamp_ = 0;
+    // Built on the first look-up and kept up to date by add(); shared (never changed) by copies.
+    mutable std::shared_ptr<Index> index_;
 };
 
 class DataGrid;
@@ -175,6 +189,10 @@ public:
     virtual void AfterColUpdate(int col) {}
     virtual void BeforeUpdate(bool& cancel) {}
     virtual void AfterUpdate() {}
+    // The end of every write that BeforeUpdate began: true right after the row was written
+    // (before AfterUpdate), false when it was refused, failed, or the row went away under
+    // BeforeUpdate. A window that opens a transaction in BeforeUpdate closes it here.
+    virtual void WriteEnd(bool written) {}
     virtual void BeforeInsert(bool& cancel) {}
     virtual void AfterInsert() {}
     virtual void OnAddNew() {}
@@ -371,6 +389,7 @@ signals:
     void rowsRemoved();
     void currentMoved(int row, int col);
     void editChanged();                       // an edit started, ended, or its text changed
+    void editTextChanged(const QString& text);  // the text typed into the cell being edited
     void settingsChanged();
 
 private:

@@ -139,18 +139,52 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+// ---- Drop-down items -----------------------------------------------------------------
+
+ValueListModel::ValueListModel(const ValueList& list, QObject* parent)
+    : QAbstractListModel(parent), items_(list.shownOrder()), stamp_(list.stamp()) {
+    texts_.reserve(qsizetype(items_.size()));
+    for (int i : items_) texts_ << list.items()[size_t(i)].text;
+}
+
+int ValueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
+
+QVariant ValueListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(items_.size())) return {};
+    switch (role) {
+    case Qt::DisplayRole: case Qt::EditRole: return texts_[index.row()];
+    case Qt::UserRole: return items_[size_t(index.row())];
+    default: return {};
+    }
+}
+
 // ---- Delegate -------------------------------------------------------------------------
 
 GridDelegate::GridDelegate(DataGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+ValueListModel* GridDelegate::valueListModel(const GridColumn& column) const {
+    QPointer<ValueListModel>& m = lists_[column.index()];
+    if (!m || m->stamp() != column.valueList().stamp()) {
+        // An editor still open keeps the old items until it closes.
+        if (m && !(editor_ && qobject_cast<QComboBox*>(editor_) &&
+                   static_cast<QComboBox*>(editor_.data())->model() == m.data()))
+            delete m.data();
+        m = new ValueListModel(column.valueList(), const_cast<GridDelegate*>(this));
+    }
+    return m;
+}
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     const GridColumn& c = grid_->column(index.column());
     QWidget* w = nullptr;
     if (c.valueList().isDropDown()) {
         auto* combo = new QComboBox(parent);
+        // The items come from a model built once per state of the list: a column offering
+        // the whole herd opens its editor as fast as a short one. The cell gives the size.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setModel(valueListModel(c));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        for (int i : c.valueList().shownOrder()) combo->addItem(c.valueList().items()[size_t(i)].text, i);
         combo->setEditText(grid_->editText());
         if (c.maxLength() > 0) combo->lineEdit()->setMaxLength(c.maxLength());
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { grid_->setEditText(t); });

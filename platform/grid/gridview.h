@@ -2,10 +2,13 @@
 // The grid on screen: a QTableView over a DataGrid. It only shows the controller's cells
 // and hands every user action to it (edits, drop-down picks, check boxes, cell buttons,
 // heading clicks, deletions, Esc, focus loss); the controller decides and raises events.
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <map>
+#include <vector>
 
 #include "platform/grid/datagrid.h"
 
@@ -25,6 +28,22 @@ private:
     DataGrid* grid_;
 };
 
+// The items of a drop-down column in the order the drop-down shows them: display text,
+// and the item's position in the value list as Qt::UserRole.
+class ValueListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    ValueListModel(const ValueList& list, QObject* parent);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    quint64 stamp() const { return stamp_; }
+
+private:
+    QStringList texts_;
+    std::vector<int> items_;
+    quint64 stamp_;
+};
+
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -40,6 +59,8 @@ public:
     // Puts the controller's edit text (and, when asked, its selection) into the editor.
     void applyEdit(QWidget* editor, bool withSelection) const;
     bool commitRefused() const { return refused_; }
+    // The drop-down items of a column, built once for each state of its value list.
+    ValueListModel* valueListModel(const GridColumn& column) const;
     void clearRefused() { refused_ = false; }
     // The key that opened the editor is passed on without a second KeyPress.
     void setForwarding(bool on) { forwarding_ = on; }
@@ -54,6 +75,7 @@ private:
     mutable QPointer<QWidget> selectionSet_;  // the editor that got its first selection
     mutable bool refused_ = false;
     bool forwarding_ = false;
+    mutable std::map<int, QPointer<ValueListModel>> lists_;  // by column position
 };
 
 class GridView : public QTableView {

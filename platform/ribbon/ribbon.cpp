@@ -1,6 +1,7 @@
 #include "platform/ribbon/ribbon.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPixmap>
 
@@ -143,6 +144,18 @@ Control* Group::control(int id) const {
     for (Control* c : controls_)
         if (c->id() == id) return c;
     return nullptr;
+}
+
+void Group::setOptionButton(bool on) {
+    if (optionButton_ == on) return;
+    optionButton_ = on;
+    tab_->ribbon()->structureChanged();
+}
+
+bool Group::chooseOption() {
+    if (!optionButton_) return false;
+    emit tab_->ribbon()->groupOptionChosen(this);
+    return true;
 }
 
 Tab::Tab(Ribbon* ribbon, const QString& caption) : QObject(ribbon), ribbon_(ribbon), caption_(caption) {}
@@ -353,5 +366,13 @@ void Ribbon::raiseExecuted(Control* control) {
 }
 
 void Ribbon::raisePopupOpening(Control* popup) { emit popupOpening(popup); }
+
+void Ribbon::requestRebuild() { emit rebuildRequested(); }
+
+void Ribbon::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A style sheet the program sets raises StyleChange, not this: no loop through it.
+    if (event->type() == QEvent::ThemeChange) requestRebuild();
+}
 
 }  // namespace corv::ribbon

@@ -139,12 +139,19 @@ public:
     // The first control placed directly in the group with this id.
     Control* control(int id) const;
 
+    // The small button beside the group's caption; choosing it raises groupOptionChosen.
+    bool optionButton() const { return optionButton_; }
+    void setOptionButton(bool on);
+    // As the user would; false when the group shows no option button.
+    bool chooseOption();
+
 private:
     friend class Tab;
     Group(Tab* tab, const QString& caption, int id);
     Tab* tab_;
     QString caption_;
     int id_;
+    bool optionButton_ = false;
     QList<Control*> controls_;
 };
 
@@ -265,6 +272,10 @@ public:
     void setVisualStyle(int id) { visualStyle_ = id; }
     int visualStyle() const { return visualStyle_; }
 
+    // Asks the program to build the ribbon again (rebuildRequested); the ribbon itself asks
+    // when the desktop's theme changes under it.
+    void requestRebuild();
+
     // The widgets that show the tree (made on demand), for the window and its tests.
     QToolButton* systemButton();
     QToolButton* buttonFor(const Control* control);
@@ -278,9 +289,14 @@ signals:
     void popupOpening(corv::ribbon::Control* popup);
     // An entry of the recent-file list was chosen.
     void recentFileChosen(const QString& path);
+    // The option button of a group was chosen.
+    void groupOptionChosen(corv::ribbon::Group* group);
+    // The ribbon must be built again (the program answers by rebuilding its tree).
+    void rebuildRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class Control;

@@ -245,10 +245,23 @@ void RibbonWidgets::rebuild() {
                 controls->addWidget(makeButton(c, frame, true));
             }
             v->addLayout(controls);
+            auto* pie = new QHBoxLayout;
+            pie->setSpacing(0);
             auto* caption = new QLabel(g->caption(), frame);
+            caption->setObjectName(QStringLiteral("titulo%1").arg(g->id()));
             caption->setAlignment(Qt::AlignHCenter);
             caption->setEnabled(false);  // drawn in the muted colour of captions
-            v->addWidget(caption);
+            pie->addWidget(caption, 1);
+            if (g->optionButton()) {
+                auto* opcion = new QToolButton(frame);
+                opcion->setObjectName(QStringLiteral("opcion%1").arg(g->id()));
+                opcion->setAutoRaise(true);
+                opcion->setText(QStringLiteral("\u2198"));
+                opcion->setFixedSize(14, 14);
+                QObject::connect(opcion, &QToolButton::clicked, g, [g] { g->chooseOption(); });
+                pie->addWidget(opcion);
+            }
+            v->addLayout(pie);
             groups->addWidget(frame);
         }
         groups->addStretch(1);

@@ -114,25 +114,28 @@ void PageBridge::post(const QString& json) {
     if (!ev.kind.isEmpty()) emit received(ev);
 }
 
-PageView::PageView(QWidget* parent)
-    : QWidget(parent), view_(new QWebEngineView(this)), channel_(new QWebChannel(this)),
-      bridge_(new PageBridge(this)) {
+PageView::PageView(QWidget* parent) : QWidget(parent), channel_(new QWebChannel(this)), bridge_(new PageBridge(this)) {
     qRegisterMetaType<corv::web::PageEvent>();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-
     channel_->registerObject(QString::fromLatin1(kBridgeName), bridge_);
-    view_->page()->setWebChannel(channel_, QWebEngineScript::MainWorld);
-    installBridgeScript();
-
     connect(bridge_, &PageBridge::received, this, &PageView::pageEvent);
-    connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
-    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        loading_ = false;
-        lastLoadOk_ = ok;
-        emit loadFinished(ok);
+}
+
+QWebEngineView* PageView::view() const {
+    if (view_) return view_;
+    auto* self = const_cast<PageView*>(this);
+    view_ = new QWebEngineView(self);
+    layout()->addWidget(view_);
+    view_->page()->setWebChannel(channel_, QWebEngineScript::MainWorld);
+    self->installBridgeScript();
+    connect(view_, &QWebEngineView::loadStarted, self, [self] { self->loading_ = true; });
+    connect(view_, &QWebEngineView::loadFinished, self, [self](bool ok) {
+        self->loading_ = false;
+        self->lastLoadOk_ = ok;
+        emit self->loadFinished(ok);
     });
+    return view_;
 }
 
 PageView::~PageView() = default;
@@ -160,13 +163,39 @@ void PageView::navigate(const QString& path) {
 }
 
 void PageView::navigate(const QUrl& url) {
+    lastUrl_ = url;
+    lastWasHtml_ = false;
+    lastHtml_.clear();
     loading_ = true;
-    view_->load(url);
+    view()->load(url);
 }
 
 void PageView::setHtml(const QString& html, const QUrl& baseUrl) {
+    lastHtml_ = html;
+    lastBase_ = baseUrl;
+    lastWasHtml_ = true;
     loading_ = true;
-    view_->setHtml(html, baseUrl);
+    view()->setHtml(html, baseUrl);
+}
+
+void PageView::reload() {
+    if (lastWasHtml_) {
+        setHtml(lastHtml_, lastBase_);
+    } else if (lastUrl_.isValid()) {
+        navigate(lastUrl_);
+    }
+}
+
+void PageView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!hidden_) return;
+    hidden_ = false;
+    reload();
+}
+
+void PageView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (lastWasHtml_ || lastUrl_.isValid()) hidden_ = true;
 }
 
 bool PageView::waitForLoad(int timeoutMs) {
@@ -179,11 +208,12 @@ bool PageView::waitForLoad(int timeoutMs) {
     return !loading_ && lastLoadOk_;
 }
 
-QUrl PageView::url() const { return view_->url(); }
-QString PageView::title() const { return view_->title(); }
+// A view never started has shown nothing.
+QUrl PageView::url() const { return view_ ? view_->url() : QUrl(); }
+QString PageView::title() const { return view_ ? view_->title() : QString(); }
 
 QVariant PageView::evaluate(const QString& script, int timeoutMs) {
-    QWebEnginePage* page = view_->page();
+    QWebEnginePage* page = view()->page();
     const auto r = waitForCallback<QVariant>(
         [&](std::function<void(const QVariant&)> done) {
             page->runJavaScript(script, QWebEngineScript::MainWorld, std::move(done));
@@ -228,7 +258,7 @@ QString PageView::attribute(const QString& idOrName, const QString& attr) {
 }
 
 QString PageView::html(int timeoutMs) {
-    QWebEnginePage* page = view_->page();
+    QWebEnginePage* page = view()->page();
     const auto r = waitForCallback<QString>(
         [&](std::function<void(const QString&)> done) { page->toHtml(std::move(done)); }, timeoutMs);
     return r.value_or(QString());
@@ -247,11 +277,11 @@ bool PageView::print() {
     const auto ok = waitForCallback<bool>(
         [&](std::function<void(const bool&)> done) {
             auto conn = std::make_shared<QMetaObject::Connection>();
-            *conn = connect(view_, &QWebEngineView::printFinished, this, [conn, done](bool success) {
+            *conn = connect(view(), &QWebEngineView::printFinished, this, [conn, done](bool success) {
                 QObject::disconnect(*conn);
                 done(success);
             });
-            view_->print(&printer);
+            view()->print(&printer);
         },
         -1);
     return ok.value_or(false);

@@ -12,7 +12,7 @@
 #include "comun/basFunciones_sincronizacion.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
-#include "test_comun_a_soporte.h"
+#include "support/ventana_principal_prueba.h"
 #include "test_potreros_soporte.h"
 
 using namespace corv;

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/CParametrosVarios.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_formularios.h"
@@ -33,6 +34,8 @@ namespace corv::test {
 class PotrerosTest : public FarmTest {
 protected:
     void SetUp() override {
+        // The card opens through the window registry, as the program registers it.
+        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         tipoAnterior_ = g_iTipoIdentificacion;
         g_iTipoIdentificacion = 2;
@@ -41,6 +44,8 @@ protected:
         db().exec("CREATE TABLE IF NOT EXISTS Persona (IDPersona INTEGER PRIMARY KEY, Nombre VARCHAR(255), "
                   "TipoPersona VARCHAR(50), Modificado DATETIME)");
         db().exec("CREATE TABLE IF NOT EXISTS Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)");
+        // The installations of each test's own, in place of the template's paddock 1.
+        db().exec("DELETE FROM Potreros");
     }
 
     void TearDown() override {

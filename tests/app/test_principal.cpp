@@ -24,6 +24,7 @@
 #include "comun/basActualizador.h"
 #include "app/frmConexionExterna.h"
 #include "app/frmPrincipal.h"
+#include "platform/web/pagedocument.h"
 #include "platform/core/paths.h"
 #include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
@@ -142,7 +143,9 @@ TEST_F(PrincipalTest, AFirstStartPreparesTheWindowWithOnlyTheFileCommands) {
     EXPECT_EQ(r->systemMenu().caption(), QStringLiteral("Archivo"));
     EXPECT_EQ(r->systemMenu().imageId(), 1200);
     EXPECT_TRUE(r->systemMenu().recentFiles().isEmpty());
-    EXPECT_EQ(habilitados(), (QSet<int>{400, 402, 405, 410, 412, 1434, 1445}));
+    // The file commands that need no farm, the tools "Sincronizar" and "Enviar Datos" (no
+    // association role), the home page, the calculator and the display kind.
+    EXPECT_EQ(habilitados(), (QSet<int>{400, 402, 405, 410, 412, 1434, 1457, 1445, 1446, 1453, 1454}));
     // The split buttons that hold the enabled items stay enabled; they run nothing.
     for (int id : {404, 408}) {
         Control* c = r->findControl(ControlType::SplitButton, id);
@@ -181,6 +184,41 @@ TEST_F(PrincipalTest, TheDisplayKindAndTheIdentificationShownComeFromTheRegistry
     }
 }
 
+TEST_F(PrincipalTest, TheHomePageCardsRunTheFileCommandsAndShowTheReports) {
+    frmPrincipal w;
+    w.MDIForm_Load();
+    w.show();
+    ASSERT_TRUE(w.webInforme()->waitForLoad());
+    ribbon::Ribbon* r = cinta::ObtenerCinta();
+    ASSERT_NE(r, nullptr);
+    r->setCurrentTab(0);
+    // A click on the text of a card, as the user clicks: the card's command runs.
+    const auto pulsar = [&](const char* tarjeta) {
+        w.webInforme()->evaluate(
+            QStringLiteral("document.querySelector('#%1 strong').click(); true").arg(QString::fromLatin1(tarjeta)));
+    };
+    {
+        ScopedPrompter sp;
+        sp->expectOpenFile(QString());  // the open dialog, cancelled
+        pulsar("abrirFinca");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sp->pending() == 0; }, 10000));
+    }
+    {
+        ScopedPrompter sp;
+        sp->expectSaveFile(QString());  // the dialog that names the new farm, cancelled
+        pulsar("nuevaFinca");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sp->pending() == 0; }, 10000));
+    }
+    const int poblacion = r->tabs().indexOf(r->tab(106));
+    ASSERT_GT(poblacion, 0);
+    {
+        ScopedPrompter sp;
+        pulsar("informes");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->currentTab() == poblacion; }, 10000));
+    }
+    EXPECT_FALSE(fincaAbierta());
+}
+
 TEST_F(PrincipalTest, TheRecentFileShowsTheLastFarmFile) {
     settings::saveText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"),
                        QStringLiteral("/fincas/La Esperanza.fin"));
@@ -192,6 +230,11 @@ TEST_F(PrincipalTest, TheRecentFileShowsTheLastFarmFile) {
 TEST_F(PrincipalTest, TheEnableStatesFollowTheFarmAndTheRole) {
     frmPrincipal w;
     w.MDIForm_Load();
+    // The commands of the file menu and of the first tools; the whole ribbon per role is
+    // the enable-state suite's.
+    const QSet<int> universo{400, 401, 402, 405, 406, 407, 409, 410, 411, 412, 500, 805, 806, 1347, 1307,
+                             1308, 1414, 1432, 1415, 1434, 1445, 1448, 1449, 1450};
+    const auto habilitados = [&universo] { return ::habilitados() & universo; };
     const QSet<int> inicial{400, 402, 405, 410, 412, 1434, 1445};
     // Every role sees the same file commands; the role takes some tools away.
     struct Caso {
@@ -229,7 +272,7 @@ TEST_F(PrincipalTest, EveryFileCommandRunsItsHandler) {
         EXPECT_TRUE(cinta::accionDe(id)) << id;
     // Every image of the table ships as a file beside the program.
     for (int id : cinta::idsConImagen())
-        EXPECT_TRUE(QFileInfo::exists(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)))) << id;
+        EXPECT_TRUE(QFileInfo::exists(cinta::RutaIcono(cinta::ArchivoImagen(id)))) << id;
 
     frmPrincipal w;
     w.MDIForm_Load();
@@ -446,3 +489,14 @@ TEST_F(PrincipalTest, AClickOnTheStatusBarShowsTheMultiFarmWindow) {
 }
 
 }  // namespace
+
+// A page attribute as the browser reports it (lower-cased names).
+TEST(ObtenerAtributo, FindsTheAttributeAsTheBrowserReportsIt) {
+    corv::web::PageElement td;
+    td.tag = QStringLiteral("TD");
+    td.attributes.insert(QStringLiteral("tipo"), QStringLiteral("Categorico"));  // lower-cased by the page
+    td.attributes.insert(QStringLiteral("Valor"), QStringLiteral("x"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Tipo")), QStringLiteral("Categorico"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Valor")), QStringLiteral("x"));
+    EXPECT_EQ(frmPrincipal::ObtenerAtributo(td, QStringLiteral("Otro")), QString());
+}

@@ -2,7 +2,6 @@
 // on a printer that writes a PDF file.
 #include <gtest/gtest.h>
 
-#include <QChartView>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -13,12 +12,17 @@
 
 #include "comun/Globales.h"
 #include "app/frmPrincipal.h"
+#include "comun/basFunciones_formularios.h"
+#include "listings/frmGraficas.h"
+#include "platform/chart/chartview.h"
 #include "platform/web/pageview.h"
 #include "support/scripted_prompter.h"
 
 using namespace corv;
 
 namespace {
+
+QString TextoPrueba(int d) { return QStringLiteral("0a 1m %1d").arg(d); }
 
 // The scripted answers, with the chosen printer pointed at a PDF file; remembers the
 // document name each print job gave.
@@ -59,7 +63,9 @@ protected:
                 EXPECT_TRUE(pv->waitForLoad());
                 c = pv;
             } else if (n.endsWith(QLatin1String("hart"))) {
-                c = new QChartView(f);
+                auto* grafica = new chart::ChartView(f);
+                grafica->content().addSeries(QStringLiteral("Pesaje")).addPoint(QStringLiteral("0a 1m 0d"), 40.0);
+                c = grafica;
             } else {
                 c = new QLabel(QStringLiteral("Ventana de prueba"), f);
             }
@@ -129,6 +135,24 @@ TEST_F(ImprimirTest, CancellingThePrinterDialogPrintsNothingAndSaysNothing) {
         EXPECT_EQ(prompt->pending(), 0u);
         s->close();
     }
+}
+
+TEST_F(ImprimirTest, AChartWindowPrintsItsChartStraightAfterBeingDrawn) {
+    auto* ventana = new frmGraficas;
+    ventana->setWindowTitle(QStringLiteral("Pesajes - Animal Lola"));
+    auto& serie = ventana->MyChart->content().addSeries(QStringLiteral("Pesaje"));
+    for (int d = 0; d < 5; ++d) serie.addPoint(TextoPrueba(d), 40.0 + d);
+    serie.setStyle(chart::Style::Line);
+    basFunciones::mostrarFormulario(ventana);
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    ASSERT_TRUE(marco);
+    w.mdi()->setActiveSubWindow(marco);
+    prompt->expectPrinter(true);
+    w.mnuArImprimir_Click();
+    EXPECT_TRUE(pdfEscrito());
+    ASSERT_EQ(prompt->documentos.size(), 1);
+    EXPECT_EQ(prompt->documentos.first(), QStringLiteral("Imprimir"));
+    marco->close();
 }
 
 TEST_F(ImprimirTest, TheHomePageViewerPrintsItsPage) {

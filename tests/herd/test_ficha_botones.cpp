@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/Globales.h"
 #include "entry/frmAnimal.h"
 #include "herd/frmGridGrupos.h"
@@ -25,6 +26,8 @@ W* abierta() {
 class FichaBotonesTest : public corv::test::FarmTest {
 protected:
     void SetUp() override {
+        // The card's buttons open the herd's windows through the window registry.
+        corv::app::registrarVentanas();
         g_dbFinca = farm.db();
         db().exec("INSERT INTO Animales (IDAnimal, Nombre, Presente) VALUES (1, 'Lola', -1), (2, 'Mora', 0)");
     }

@@ -661,6 +661,47 @@ TEST_F(GridTest, HandlersMayMoveOrRebindInsideEvents) {
     rec.react = nullptr;
 }
 
+// A window that opens a transaction in BeforeUpdate learns how every write it began ended:
+// written, refused, failed, or the row dropped under it.
+TEST_F(GridTest, EveryWriteBeforeUpdateBeganEndsOnce) {
+    struct Cierre : GridEvents {
+        QStringList log;
+        std::function<void(bool&)> antes;
+        void BeforeUpdate(bool& c) override {
+            log << QStringLiteral("BeforeUpdate");
+            if (antes) antes(c);
+        }
+        void WriteEnd(bool escrito) override { log << QStringLiteral("WriteEnd(%1)").arg(escrito); }
+        void AfterUpdate() override { log << QStringLiteral("AfterUpdate"); }
+        void Error(int, int& r) override { r = 0; }
+    } cierre;
+    grid.addObserver(&cierre);
+    struct Caso {
+        const char* nombre;
+        std::function<void(bool&)> antes;
+        QString texto;  // the name typed into row 1
+        QStringList esperado;
+    } casos[] = {
+        {"written", nullptr, "Este", {"BeforeUpdate", "WriteEnd(1)", "AfterUpdate"}},
+        {"refused", [](bool& c) { c = true; }, "Oeste", {"BeforeUpdate", "WriteEnd(0)"}},
+        {"failed", nullptr, "Norte", {"BeforeUpdate", "WriteEnd(0)"}},  // a duplicate name
+        {"dropped", [this](bool&) { grid.rebind(); }, "Centro", {"BeforeUpdate", "WriteEnd(0)"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        grid.bindQuery(farm.db(), QStringLiteral("SELECT Nombre, Peso FROM LotesPrueba ORDER BY IDLote"));
+        ASSERT_TRUE(grid.setCurrentCell(1, 0));
+        ASSERT_TRUE(grid.editCell(0, c.texto));
+        cierre.log.clear();
+        cierre.antes = c.antes;
+        grid.setRow(0);
+        EXPECT_EQ(cierre.log, c.esperado);
+    }
+    EXPECT_EQ(lote(QStringLiteral("Este"), QStringLiteral("Peso")).toDouble(), 380.0);
+    EXPECT_FALSE(lote(QStringLiteral("Oeste"), QStringLiteral("Peso")).isValid());
+    grid.removeObserver(&cierre);
+}
+
 TEST_F(GridTest, SettingsGateEditing) {
     bindLotes();
     struct Case {
@@ -694,6 +735,55 @@ TEST_F(GridTest, SettingsGateEditing) {
 }
 
 // ---- The array store -----------------------------------------------------------------------
+
+// Look-ups in a value list: the first item that compares equal, numbers as numbers, texts
+// without case, whether the list was searched before an item was added or not.
+TEST(GridValueList, FindsTheFirstEqualItemByValueAndByText) {
+    DataGrid grid;
+    GridColumn& c = grid.insertColumn(0, QStringLiteral("Lista"));
+    const std::pair<QVariant, const char*> items[] = {
+        {1, "Uno"},                          // 0
+        {QStringLiteral("2"), "Dos"},        // 1  a number written as text
+        {QStringLiteral("ABC"), "Letras"},   // 2
+        {2, "Dos bis"},                      // 3  the same number again
+        {QVariant(), "Nada"},                // 4
+        {QString::fromUtf8("ñandú"), "  Ñandú  "},  // 5
+        {true, "Verdadero"},                 // 6  the system's -1
+        {QStringLiteral(" 7 "), "Siete"},    // 7
+        {QDate(2024, 1, 2), "Fecha"},        // 8
+        {QStringLiteral("uno"), "uno"},      // 9
+        {0.0, "Cero"},                       // 10
+        {QStringLiteral("true"), "Texto"},   // 11
+    };
+    for (const auto& [v, t] : items) c.addItem(v, QString::fromUtf8(t));
+
+    const std::pair<QVariant, int> valores[] = {
+        {1, 0}, {1.0, 0}, {QStringLiteral(" 1"), 0}, {2, 1}, {QStringLiteral("2.0"), 1},
+        {QStringLiteral("abc"), 2}, {QVariant(), 4}, {QString::fromUtf8("ÑANDÚ"), 5}, {-1, 6}, {true, 6},
+        {7, 7}, {QDate(2024, 1, 2), 8}, {QStringLiteral("2024-01-02"), 8}, {QStringLiteral("UNO"), 9},
+        {-0.0, 10}, {0, 10}, {QStringLiteral("TRUE"), 6}, {3, -1}, {QStringLiteral("zzz"), -1},
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta)  // the second time from the index built by the first
+        for (const auto& [v, i] : valores)
+            EXPECT_EQ(c.valueList().find(v), i) << v.toString().toStdString() << " " << v.typeName();
+
+    const std::pair<const char*, int> textos[] = {{"uno", 0}, {"ñandú", 5}, {"  dos ", 1}, {"DOS BIS", 3}, {"x", -1}};
+    for (const auto& [t, i] : textos) EXPECT_EQ(c.valueList().findText(QString::fromUtf8(t)), i) << t;
+
+    // Items added after a search are found, and an earlier equal item still wins.
+    const ValueList antes = c.valueList();
+    c.addItem(3, QStringLiteral("Tres"));
+    c.addItem(QStringLiteral("3"), QStringLiteral("Tres bis"));
+    c.addItem(1, QStringLiteral("Uno otra vez"));
+    EXPECT_EQ(c.valueList().find(3), 12);
+    EXPECT_EQ(c.valueList().find(1), 0);
+    EXPECT_EQ(c.valueList().findText(QStringLiteral("tres bis")), 13);
+    EXPECT_EQ(antes.find(3), -1);  // a copy keeps its own items
+    EXPECT_NE(antes.stamp(), c.valueList().stamp());
+    c.clearItems();
+    EXPECT_EQ(c.valueList().find(1), -1);
+    EXPECT_EQ(c.valueList().findText(QStringLiteral("Uno")), -1);
+}
 
 TEST(GridArray, KeepsBoundsAndValues) {
     XArray a(1, 2, 1, 2);

@@ -116,6 +116,32 @@ TEST_F(GridViewTest, ANewRowIsTypedInTheAddRowAndThePickTranslated) {
     EXPECT_EQ(log.events.mid(0, 4), (QStringList{"BeforeColEdit(1,0)", "OnAddNew", "ComboSelect(1)", "BeforeColUpdate(1,)"}));
 }
 
+TEST_F(GridViewTest, TheDropDownIsBuiltOncePerStateOfItsList) {
+    auto* delegado = qobject_cast<GridDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegado, nullptr);
+    GridColumn& clase = grid.column(1);
+    ValueListModel* primero = delegado->valueListModel(clase);
+    EXPECT_EQ(delegado->valueListModel(clase), primero);  // nothing changed: the same items
+
+    // The editor shows that model; a change of the list builds the next one, in order.
+    view->setCurrentIndex(view->model()->index(0, 1));
+    QTest::keyClick(view.get(), Qt::Key_F2);
+    auto* combo = view->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->model(), primero);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QApplication::processEvents();
+    clase.addItem(3, QStringLiteral("Alfa"));
+    ValueListModel* segundo = delegado->valueListModel(clase);
+    ASSERT_NE(segundo, primero);
+    ASSERT_EQ(segundo->rowCount(), 3);
+    EXPECT_EQ(segundo->data(segundo->index(0), Qt::DisplayRole).toString(), "Alfa");
+    EXPECT_EQ(segundo->data(segundo->index(0), Qt::UserRole).toInt(), 2);  // its place in the list
+    clase.setPresentation(Presentation::ComboBox);  // the list's own order
+    ValueListModel* tercero = delegado->valueListModel(clase);
+    EXPECT_EQ(tercero->data(tercero->index(0), Qt::DisplayRole).toString(), "Primera");
+}
+
 TEST_F(GridViewTest, LeavingTheGridConfirmsTheCellButNotTheRow) {
     QWidget window;
     auto* other = new QLineEdit(&window);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -301,6 +302,37 @@ TEST_F(RibbonTest, ClickingAButtonOnScreenRaisesItsCommand) {
     QTest::mouseClick(boton, Qt::LeftButton);
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 500);
+}
+
+TEST_F(RibbonTest, AGroupsOptionButtonIsShownOnlyWhenSwitchedOnAndRaisesNoCommand) {
+    tab->group(180)->setOptionButton(true);
+    ribbon.resize(900, 140);
+    ribbon.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ribbon));
+    QApplication::processEvents();
+    auto* opcion = ribbon.findChild<QToolButton*>(QStringLiteral("opcion180"));
+    ASSERT_NE(opcion, nullptr);
+    EXPECT_EQ(ribbon.findChild<QToolButton*>(QStringLiteral("opcion183")), nullptr);
+
+    QSignalSpy comandos(&ribbon, &Ribbon::commandExecuted);
+    QSignalSpy opciones(&ribbon, &Ribbon::groupOptionChosen);
+    QTest::mouseClick(opcion, Qt::LeftButton);
+    ASSERT_EQ(opciones.size(), 1);
+    EXPECT_EQ(opciones.at(0).at(0).value<Group*>(), tab->group(180));
+    EXPECT_TRUE(comandos.isEmpty());
+    EXPECT_FALSE(tab->group(183)->chooseOption());
+    EXPECT_EQ(opciones.size(), 1);
+}
+
+TEST_F(RibbonTest, AThemeChangeOfTheDesktopAsksForARebuildAndAStyleSheetDoesNot) {
+    QSignalSpy spy(&ribbon, &Ribbon::rebuildRequested);
+    ribbon.setStyleSheet(QStringLiteral("QWidget { background: #eeeeee; }"));
+    EXPECT_TRUE(spy.isEmpty());
+    QEvent tema(QEvent::ThemeChange);
+    QApplication::sendEvent(&ribbon, &tema);
+    EXPECT_EQ(spy.size(), 1);
+    ribbon.requestRebuild();
+    EXPECT_EQ(spy.size(), 2);
 }
 
 TEST_F(RibbonTest, TheFontHeightReachesTheWidgets) {

@@ -3,16 +3,17 @@
 #include <QFile>
 
 #include "platform/core/error.h"
+#include "support/preparado.h"
 
 namespace corv::test {
 
 FarmFile::FarmFile() {
     if (!dir_.isValid())
         throw corv::Error(corv::nerr::DiskError, QStringLiteral("no temporary folder: ") + dir_.errorString());
-    const QString plantilla = QStringLiteral(CORV_TEST_PROGRAM_DIR "/pFinca.bkp");
+    const QString preparada = preparado::finca();
     path_ = dir_.filePath(QStringLiteral("Prueba.fin"));
-    if (!QFile::copy(plantilla, path_))
-        throw corv::Error(corv::nerr::FileNotFound, QStringLiteral("cannot copy the template ") + plantilla);
+    if (!QFile::copy(preparada, path_))
+        throw corv::Error(corv::nerr::FileNotFound, QStringLiteral("cannot copy the prepared farm file ") + preparada);
     // An installed template may be read-only; the copy must not be.
     QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     db_ = corv::db::Database::open(path_);

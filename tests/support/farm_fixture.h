@@ -1,6 +1,7 @@
 #pragma once
-// A fresh farm file made from the built template, as the program makes one: a copy of
-// pFinca.bkp that the database layer keys with the installation's password on opening.
+// A fresh farm file made from the built template, as the program makes one: pFinca.bkp
+// keyed with the installation's password. The keying is done once per test run (or once
+// per process run by hand), and each farm file is a copy of that (support/preparado.h).
 #include <gtest/gtest.h>
 
 #include <QString>

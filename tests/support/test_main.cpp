@@ -4,16 +4,26 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
+#include "support/preparado.h"
 #include "support/scripted_prompter.h"
 
 int main(int argc, char** argv) {
+    // Test files in memory where the machine has it: every commit of a farm file on disk
+    // waits for the disk, and a suite of thousands of tests pays that thousands of times.
+    // A TMPDIR or CORV_TEST_TMPDIR of the caller's wins.
+    if (!qEnvironmentVariableIsEmpty("CORV_TEST_TMPDIR")) {
+        qputenv("TMPDIR", qgetenv("CORV_TEST_TMPDIR"));
+    } else if (qEnvironmentVariableIsEmpty("TMPDIR")) {
+        const QFileInfo memoria(QStringLiteral("/dev/shm"));
+        if (memoria.isDir() && memoria.isWritable()) qputenv("TMPDIR", "/dev/shm");
+    }
     // ctest's ENVIRONMENT property keeps only the first variable: set them here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -42,10 +52,13 @@ int main(int argc, char** argv) {
     corv::paths::setConfigDir(config);
     corv::settings::reload();
 
-    // A random installation password for this run: no test depends on a fixed one.
-    const QString password = QString::number(QRandomGenerator::system()->generate64(), 36);
-    corv::settings::setInstallation(corv::settings::kClaveBaseDatos, password);
-    corv::db::keys::setInstallationPassword(corv::settings::databasePassword());
+    // A random installation password for this run (the test run's shared one when it was
+    // prepared): no test depends on a fixed one. The key is derived from it when a test first
+    // opens a farm file, so tests that open none skip the derivation.
+    // Tests that point the settings at another folder keep this password.
+    const QString clave = corv::test::preparado::iniciar();
+    corv::settings::setInstallation(corv::settings::kClaveBaseDatos, clave);
+    corv::db::keys::setInstallationPasswordDeferred(clave);
 
     // A prompt that no test expects fails at once instead of waiting for a click.
     corv::ui::setPrompter(std::make_unique<corv::test::ScriptedPrompter>());

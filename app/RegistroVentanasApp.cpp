@@ -1,0 +1,52 @@
+#include "app/RegistroVentanasApp.h"
+
+#include <QVariantList>
+
+#include "app/frmConfirmarPassword.h"
+#include "app/frmLoguinInterno.h"
+#include "app/frmPopup.h"
+#include "app/frmPotreros.h"
+#include "comun/Globales.h"
+#include "comun/RegistroVentanas.h"
+#include "entry/frmAnimal.h"
+#include "herd/frmGridGrupos.h"
+#include "herd/frmTrazabilidad.h"
+#include "herd/health/frmDatosAborto.h"
+#include "listings/frmPeriodoProyeccion.h"
+
+namespace corv::app {
+
+void registrarVentanas() {
+    using namespace corv::ventanas;
+    // The animal card opens on g_lIDAnimalActual when g_bAbrirFichaEnAnimal is set.
+    registrar(QStringLiteral("frmAnimal"), [] { return new frmAnimal; });
+    // The holder of the pop-up menus, made once for the whole run.
+    registrar(QStringLiteral("frmPopup"), [] { return frmPopup::instancia(); });
+    // The farm window needs an open farm.
+    registrar(QStringLiteral("frmPotreros"), []() -> QWidget* { return fincaAbierta() ? new frmPotreros : nullptr; });
+
+    // The abortion's age and remarks, asked by the data-entry grid's calvings (modal).
+    registrar(QStringLiteral("frmDatosAborto"), [] { return new frmDatosAborto(g_frmPrincipal); });
+
+    // The listings' period dialog, shown modal by the listing run.
+    registrar(QStringLiteral("frmPeriodoProyeccion"), [] { return new frmPeriodoProyeccion(g_frmPrincipal); });
+
+    // The card's groups and traceability windows, on the animal's text.
+    registrarApertura(QStringLiteral("frmGridGrupos"),
+                      [](const QVariantList& a) { frmGridGrupos::Mostrar(a.value(0).toString()); });
+    registrarApertura(QStringLiteral("frmTrazabilidad"),
+                      [](const QVariantList& a) { frmTrazabilidad::Mostrar(a.value(0).toString()); });
+    // The recording login, modal, on the shared login object.
+    registrarApertura(QStringLiteral("frmLoguinInterno"), [](const QVariantList&) {
+        frmLoguinInterno dialogo(g_frmPrincipal);
+        dialogo.mostrarModal();
+    });
+    // The users' password dialog, modal, on a login name.
+    registrarApertura(QStringLiteral("frmConfirmarPassword"), [](const QVariantList& a) {
+        frmConfirmarPassword dlg(g_frmPrincipal);
+        dlg.Usuario = a.value(0).toString();
+        dlg.mostrarModal();
+    });
+}
+
+}  // namespace corv::app
