@@ -46,11 +46,6 @@ const Fuente kFuentes[] = {
 
 QString g_sEstadoActual;
 
-QList<int>& imagenesExtra() {
-    static QList<int> ids = {kImagenSistema};
-    return ids;
-}
-
 // Every control placed directly in a group of the tab.
 template <class F>
 void enGrupos(ribbon::Tab* tab, F&& f) {
@@ -95,46 +90,6 @@ Ribbon* ObtenerCinta() {
 
 QString EstadoActual() { return g_sEstadoActual; }
 
-// ---- Images --------------------------------------------------------------------------------
-
-QString ArchivoImagen(int id) {
-    if (id == kImagenSistema) return QStringLiteral("corval32.png");
-    for (const Entrada& e : Archivo())
-        if (e.id == id && e.imagen) return QString::fromUtf8(e.imagen);
-    for (const Pestana& p : Pestanas())
-        for (const Entrada& e : p.controles)
-            if (e.id == id && e.imagen) return QString::fromUtf8(e.imagen);
-    return {};
-}
-
-QList<int> idsConImagen() {
-    QList<int> ids = imagenesExtra();
-    const auto agregar = [&ids](const Entrada& e) {
-        if (e.imagen && !ids.contains(e.id)) ids.append(e.id);
-    };
-    for (const Entrada& e : Archivo()) agregar(e);
-    for (const Pestana& p : Pestanas())
-        for (const Entrada& e : p.controles) agregar(e);
-    return ids;
-}
-
-void registrarImagen(int id) {
-    if (!imagenesExtra().contains(id)) imagenesExtra().append(id);
-}
-
-void RegistrarIconos() {
-    Ribbon* cinta = ObtenerCinta();
-    if (!cinta) return;
-    // Whether a file loads is not checked: a missing one leaves the control without image.
-    for (int id : idsConImagen())
-        cinta->images().loadImage(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)), id);
-    // The collar batteries show the state of the open farm's devices (green with none).
-    cinta->images().loadImage(paths::programFile(QStringLiteral("iconos/") + basFunciones::ObtenerIconoBateriaGPS()),
-                              947);
-    cinta->images().loadImage(
-        paths::programFile(QStringLiteral("iconos/") + basFunciones::ObtenerIconoBateriaArnes()), 948);
-}
-
 // ---- Building ------------------------------------------------------------------------------
 
 void CrearCintaOpciones() {
@@ -145,6 +100,7 @@ void CrearCintaOpciones() {
         g_frmPrincipal->setMenuWidget(cinta);
         QObject::connect(cinta, &Ribbon::commandExecuted, cinta, [](int, Control* control) { Execute(*control); });
         QObject::connect(cinta, &Ribbon::rebuildRequested, cinta, [] { Reconstruir(); });
+        QObject::connect(cinta, &Ribbon::popupOpening, cinta, [](Control* popup) { InitCommandsPopup(popup); });
         // The recent file opens as "&Abrir Finca" opens the file its dialog gives.
         QObject::connect(cinta, &Ribbon::recentFileChosen, cinta, [](const QString& ruta) {
             if (frmPrincipal* principal = Principal()) principal->AbrirFincaElegida(ruta);
@@ -213,7 +169,16 @@ void CrearCintaArchivo() {
         }
     }
     menu.addFooterControl(ControlType::Button, kSalir, QStringLiteral("Salir"));
+    MostrarArchivoReciente();
+}
+
+void MostrarArchivoReciente() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    ribbon::SystemMenu& menu = cinta->systemMenu();
     const QString ultimo = settings::getText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"));
+    if (menu.recentFiles() == (ultimo.isEmpty() ? QStringList() : QStringList{ultimo})) return;
+    menu.clearRecentFiles();
     if (!ultimo.isEmpty()) menu.addRecentFile(ultimo);
 }
 
@@ -234,21 +199,33 @@ void Reconstruir() {
 
 void Execute(Control& control) {
     const int id = control.id();
-    if (id >= 3000 && id <= 3999) {
-        SeleccionarVentana(control);
-        return;
+    frmPrincipal* principal = Principal();
+    // The last guard: a failure no step of the command handled goes to the error
+    // controller here, instead of through the event loop, which would end the program.
+    const QString procedimiento = QStringLiteral("Execute %1").arg(id);
+    try {
+        if (id >= 3000 && id <= 3999) {
+            SeleccionarVentana(control);
+            return;
+        }
+        // "Computador" and "Tablet" act only when the chosen item is not the marked one.
+        if ((id == 1453 || id == 1454) && control.checked()) return;
+        if (const Accion accion = accionDe(id)) {
+            if (principal) accion(*principal);
+            return;
+        }
+        if (id >= 2890 && id <= 2902) {
+            SetStyle(id);
+            return;
+        }
+        if (id >= 32883 && id <= 32886) AplicarFuente(id);
+    } catch (const Error& e) {
+        ManejoErrores(e.numero(), e.descripcion(), procedimiento, kNombreCinta, 0);
+    } catch (const std::bad_alloc&) {
+        ManejoErrores(7, QStringLiteral("Memoria insuficiente"), procedimiento, kNombreCinta, 0);
+    } catch (const std::exception& e) {
+        ManejoErrores(nerr::InvalidCall, QString::fromUtf8(e.what()), procedimiento, kNombreCinta, 0);
     }
-    // "Computador" and "Tablet" act only when the chosen item is not the marked one.
-    if ((id == 1453 || id == 1454) && control.checked()) return;
-    if (const Accion accion = accionDe(id)) {
-        if (frmPrincipal* principal = Principal()) accion(*principal);
-        return;
-    }
-    if (id >= 2890 && id <= 2902) {
-        SetStyle(id);
-        return;
-    }
-    if (id >= 32883 && id <= 32886) AplicarFuente(id);
 }
 
 qint64 IdVentana(QWidget* ventana) {
@@ -290,7 +267,23 @@ void SeleccionarVentana(Control& control) {
     });
 }
 
-// ---- Lookups ---------------------------------------------------------------------------------
+
+void MostrarTabInformes() {
+    Ribbon* cinta = ObtenerCinta();
+    if (!cinta) return;
+    const QList<ribbon::Tab*>& tabs = cinta->tabs();
+    int posicion = -1;
+    for (int i = 0; i < tabs.size() && posicion < 0; ++i)
+        for (ribbon::Group* g : tabs[i]->groups())
+            if (g->caption() == QLatin1String("Informes")) {
+                posicion = i;
+                break;
+            }
+    if (posicion < 0) posicion = tabs.indexOf(cinta->tab(tPoblacion));
+    if (posicion >= 0) cinta->setCurrentTab(posicion);
+}
+
+// --- lookups ---
 
 void HabilitarControl(ControlType tipo, int id, bool habilitado) {
     Ribbon* cinta = ObtenerCinta();

@@ -21,7 +21,7 @@
 #include "listings/basListados_pasos.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
-#include "reports/ParametrosInforme.h"
+#include "comun/ParametrosInforme.h"
 
 namespace corv::cinta {
 namespace {
@@ -281,7 +281,7 @@ const FilaListado kListados[] = {
 void RegistrarComandosListados(QMap<int, Accion>& tabla) {
     for (const FilaListado& l : kListados)
         tabla.insert(l.id, [l](frmPrincipal& f) {
-            if (l.tipoInforme) g_iModoInforme = l.tipoInforme;
+            if (l.tipoInforme) g_iTipoReporte = l.tipoInforme;
             l.manejador(f, l.index);
         });
     // The custom listing and the analysis of variance share their handler; the number says which.

@@ -16,6 +16,7 @@ frmConfirmarPassword::frmConfirmarPassword(QWidget* parent)
       txtContrasenaConfirmar(new QLineEdit(this)), cmdAceptar(new QPushButton(QStringLiteral("Aceptar"), this)),
       cmdCacelar(new QPushButton(QStringLiteral("Cancelar"), this)) {
     setObjectName(QStringLiteral("frmConfirmarPassword"));
+    setWindowTitle(QStringLiteral("Confirmar contraseña"));
     setModal(true);
     lblUsuario->setObjectName(QStringLiteral("lblUsuario"));
     txtContrasena->setObjectName(QStringLiteral("txtContrasena"));
@@ -27,16 +28,25 @@ frmConfirmarPassword::frmConfirmarPassword(QWidget* parent)
     cmdAceptar->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(lblUsuario, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Ingrese la contraseña"), this), 1, 0);
-    grid->addWidget(txtContrasena, 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Confirmar la contraseña"), this), 3, 0);
-    grid->addWidget(txtContrasenaConfirmar, 4, 0);
+    auto* titulo = new QLabel(QStringLiteral("Contraseñas de usuario"), this);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    grid->addWidget(titulo, 0, 0, 1, 2);
+    auto* etiquetaUsuario = new QLabel(QStringLiteral("Usuario"), this);
+    etiquetaUsuario->setObjectName(QStringLiteral("lblEtiquetaUsuario"));
+    grid->addWidget(etiquetaUsuario, 1, 0);
+    grid->addWidget(lblUsuario, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Ingrese la contraseña"), this), 2, 0, 1, 2);
+    grid->addWidget(txtContrasena, 3, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Confirmar la contraseña"), this), 4, 0, 1, 2);
+    grid->addWidget(txtContrasenaConfirmar, 5, 0, 1, 2);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(cmdAceptar);
     botones->addWidget(cmdCacelar);
-    grid->addLayout(botones, 5, 0);
+    grid->addLayout(botones, 6, 0, 1, 2);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmConfirmarPassword::cmdAceptar_Click);
     connect(cmdCacelar, &QPushButton::clicked, this, &frmConfirmarPassword::cmdCacelar_Click);

@@ -34,6 +34,7 @@
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/conv.h"
 #include "platform/grid/gridview.h"
+#include "platform/ui/numeros.h"
 #include "platform/ui/prompter.h"
 #include "comun/basSincronizador_tablas.h"
 
@@ -732,6 +733,19 @@ bool frmGranja::ValidarDatos2() {
         const QString longitud = txtLongitud->text().trimmed();
         if (!longitud.isEmpty() && (!numero(longitud, v) || v <= -180 || v >= 180)) {
             errores += kCrLf + QStringLiteral("La longitud debe ser un número decimal mayor a -180 y menor que 180");
+            valido = false;
+        }
+    });
+    // The boxes whose value is a number: text that is no number would be stored as typed.
+    p.paso = 2;
+    p.ejecutar([&] {
+        const std::pair<QLineEdit*, const char*> numericas[] = {
+            {txtHectareas, "Hectáreas"},      {txtAltura, "Altura msnm"}, {txtPrecipitacion, "Precipitación"},
+            {txtTempMax, "Temp. máxima"},     {txtTempMin, "Temp. mínima"}, {txtHumRel, "Humedad rel"},
+        };
+        for (const auto& [caja, nombre] : numericas) {
+            if (corv::ui::esNumeroOVacio(caja->text())) continue;
+            errores += kCrLf + QString::fromUtf8(nombre) + QStringLiteral(": ") + corv::ui::kDebeSerNumero;
             valido = false;
         }
     });

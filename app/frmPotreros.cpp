@@ -27,12 +27,14 @@
 #include "app/frmPopup.h"
 #include "app/frmPotreros_vistas.h"
 #include "app/frmPrincipal.h"
+#include "app/frmPrincipal_archivo.h"
 #include "herd/CListaGrupo.h"
 #include "herd/GlobalesAnimal.h"
 #include "listings/basListados.h"
 #include "pasture/basPotrero.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -70,7 +72,7 @@ frmPotreros::frmPotreros(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label2 = new QLabel(QStringLiteral("Fecha :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    dtFecha = new QDateEdit(Frame1);
+    dtFecha = new corv::ui::CajaFecha(Frame1);
     dtFecha->setObjectName(QStringLiteral("dtFecha"));
     dtFecha->setCalendarPopup(true);
     dtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -574,10 +576,7 @@ void frmPotreros::Form_Unload(bool& Cancel) {
     if (corv::fincaAbierta()) VaciarGrupoTemporal();
 
     p.paso = 2;
-    if (corv::g_dbFinca) {
-        p.ejecutar([] { corv::g_dbFinca->close(); });
-        corv::g_dbFinca.reset();
-    }
+    if (corv::g_dbFinca) p.ejecutar([] { corv::archivo::liberarFinca(); });
 
     p.paso = 3;
     p.ejecutar([] { corv::basFunciones::fnCerrarTodosFormularios(); });

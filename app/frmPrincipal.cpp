@@ -23,6 +23,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
 #include "platform/web/pageview.h"
+#include "reports/ventanas/frmInforme.h"
 #include "sync/frmMultifinca.h"
 
 namespace {
@@ -103,14 +104,16 @@ frmPrincipal::frmPrincipal(QWidget* parent)
 
     // The report viewer that shows the home page stays for the whole run; closing it only
     // hides it.
-    webInforme_ = new corv::web::PageView;
-    webInforme_->setObjectName(QStringLiteral("webInforme"));
-    frmInforme_ = mdiPrincipal_->addSubWindow(webInforme_);
+    visorInicio_ = new corv::frmInforme;
+    webInforme_ = visorInicio_->webInforme;
+    frmInforme_ = mdiPrincipal_->addSubWindow(visorInicio_);
     frmInforme_->setObjectName(QStringLiteral("frmInforme"));
     frmInforme_->setAttribute(Qt::WA_DeleteOnClose, false);
     frmInforme_->setWindowTitle(QStringLiteral("Corvalenta"));
     frmInforme_->hide();
 
+    connect(webInforme_, &corv::web::PageView::pageEvent, this,
+            [this](const corv::web::PageEvent& e) { webInforme_PageEvent(e); });
     connect(webInforme_, &corv::web::PageView::loadFinished, this, [this](bool ok) {
         if (!esperandoInicio_) return;
         esperandoInicio_ = false;
@@ -119,7 +122,19 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     auto* eventos = new EventosPrincipal(this);
     installEventFilter(eventos);
     for (QLabel* p : {mensajes_, totalAnimales_}) p->installEventFilter(eventos);
+    RegistrarComandosInformes();
 }
+
+void frmPrincipal::EnlazarDocumento(QObject* pagina) {
+    auto* vista = qobject_cast<corv::web::PageView*>(pagina);
+    if (!vista || vista == m_docHTML) return;
+    disconnect(eventosDocumento_);
+    m_docHTML = vista;
+    eventosDocumento_ = connect(vista, &corv::web::PageView::pageEvent, this,
+                                [this](const corv::web::PageEvent& e) { m_docHTML_Evento(e); });
+}
+
+void frmPrincipal::m_docHTML_Evento(const corv::web::PageEvent&) {}
 
 frmPrincipal::~frmPrincipal() {
     if (corv::g_frmPrincipal == this) corv::g_frmPrincipal = nullptr;
@@ -135,6 +150,7 @@ void frmPrincipal::MDIForm_Load() {
     using namespace corv;
     Procedimiento p(QStringLiteral("MDIForm_Load"), kObjeto);
     p.paso = 1;
+    RegistrarVentanasRegistros();
 
     if (g_iRol == kRolCorporacion) {
         bool seguir = false;
@@ -227,6 +243,23 @@ void frmPrincipal::cargarWeb() {
         return;
     esperarMensajes();
     esperarMensajes();
+}
+
+void frmPrincipal::webInforme_PageEvent(const corv::web::PageEvent& evento) {
+    if (evento.kind != QLatin1String("click")) return;
+    // The card clicked, or the card that holds the clicked text.
+    QString comando = ObtenerAtributo(evento.source, QStringLiteral("data-comando"));
+    for (const corv::web::PageElement& padre : evento.parents) {
+        if (!comando.isEmpty()) break;
+        comando = ObtenerAtributo(padre, QStringLiteral("data-comando"));
+    }
+    if (comando == QLatin1String("abrir")) {
+        mnuArAbrir_Click();
+    } else if (comando == QLatin1String("nueva")) {
+        mnuNueva_Click();
+    } else if (comando == QLatin1String("informes")) {
+        corv::cinta::MostrarTabInformes();
+    }
 }
 
 bool frmPrincipal::MDIForm_Unload() {

@@ -23,8 +23,13 @@ const QString kObjeto = QStringLiteral("frmPrincipal");
 const QString kParametro = QStringLiteral("FechaUltimaCopiaExterna");
 const QString kRecomendacion = QStringLiteral("Se recomienda grabar en un CD, memoria USB u otro dispositivo externo.");
 
-// Records today's date as the farm's last copy, adding the row when it is missing.
-void registrarFechaCopia(corv::db::Database& db) {
+// Where the user's copies are proposed: the home folder (the machine has no drive root
+// of its own for the user).
+QString carpetaCopias() { return QDir::homePath(); }
+
+}  // namespace
+
+void corv::archivo::registrarCopiaExterna(corv::db::Database& db) {
     const QString hoy = corv::conv::isoDate(QDate::currentDate());
     corv::db::Transaction t(db);
     const int n = db.exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = ? WHERE Nombre = ?"),
@@ -33,12 +38,6 @@ void registrarFechaCopia(corv::db::Database& db) {
         db.exec(QStringLiteral("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES (?, ?)"), {kParametro, hoy});
     t.commit();
 }
-
-// Where the user's copies are proposed: the home folder (the machine has no drive root
-// of its own for the user).
-QString carpetaCopias() { return QDir::homePath(); }
-
-}  // namespace
 
 bool frmPrincipal::EsTiempoCopia(qint16& dias) {
     Procedimiento p(QStringLiteral("EsTiempoCopia"), kObjeto);
@@ -124,7 +123,7 @@ void frmPrincipal::SacarCopiaExterna(const QString& ruta, bool recordatorio) {
     if (!copiado) return;
 
     p.paso = 4;
-    if (!p.ejecutar([&] { registrarFechaCopia(*corv::g_dbFinca); })) return;
+    if (!p.ejecutar([&] { archivo::registrarCopiaExterna(*corv::g_dbFinca); })) return;
 
     p.paso = 5;
     ui::msgBox(QStringLiteral("El backup se realizó con éxito"), ui::vbOKOnly);
@@ -187,7 +186,7 @@ void frmPrincipal::RestaurarCopiaExterna() {
     if (!AbrirBaseDatos(destino)) return;
 
     p.paso = 9;
-    p.ejecutar([&] { registrarFechaCopia(*corv::g_dbFinca); });
+    p.ejecutar([&] { archivo::registrarCopiaExterna(*corv::g_dbFinca); });
 }
 
 void frmPrincipal::mnuArSacarCopia_Click() { SacarCopiaExterna(corv::g_sRutaFinca, false); }

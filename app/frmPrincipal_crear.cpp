@@ -5,6 +5,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basActualizador.h"
+#include "app/cinta.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/paths.h"
@@ -71,8 +72,11 @@ bool crearFinca(frmPrincipal& w, Procedimiento& p, const QString& ruta, archivo:
     if (!p.ejecutar([&] { corv::settings::saveText(corv::settings::kApp, corv::settings::kSection,
                                                    QStringLiteral("UltimoArchivo"), ruta); }))
         return false;
+    corv::cinta::MostrarArchivoReciente();
 
     corv::basActualizador::RegistrarNumeroVersion();
+    // A farm made minutes ago has nothing to back up yet: it counts as copied today.
+    p.ejecutar([&] { archivo::registrarCopiaExterna(*corv::g_dbFinca); });
     p.paso = 13;
     return true;
 }

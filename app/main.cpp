@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
+#include "platform/ui/traducciones.h"
 
 int main(int argc, char** argv) {
     // Chromium refuses to run as root with its sandbox on.
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalenta"));
     QApplication::setOrganizationName(QStringLiteral("Corvalenta"));
+    // Qt's own dialogs and buttons speak Spanish like the rest of the program.
+    corv::ui::instalarTraducciones();
 
     QCommandLineParser parser;
     // For tests: leave as soon as the window is up with its home page.

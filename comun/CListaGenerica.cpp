@@ -15,15 +15,18 @@ const QString kClase = QStringLiteral("CListaGenerica");
 
 // The nine catalogues, by list number.
 constexpr CListaGenerica::Catalogo kCatalogos[] = {
-    {"ListaElementos", "IDElemento", "Descripcion", "GuidListaElementoKardex", 72},
-    {"ListaPreventiva", "IDPreventiva", "DescripcionTratamiento", "GuidListaTratamientoPreventivo", 97},
-    {"ListaEmpleados", "IDEmpleado", "Nombre", "GuidListaEmpleado", 73},
-    {"ListaCuentasKardex", "IDListaCuentasKardex", "Descripcion", "GuidListaCuentasKardex", 68},
-    {"ListaMotivosCompraKardex", "IDListaMotivosCompraKardex", "Descripcion", "GuidListaMotivosCompraKardex", 82},
-    {"ListaMotivosSalidaKardex", "IDListaMotivosSalidaKardex", "Descripcion", "GuidListaMotivosSalidaKardex", 83},
-    {"ListaMotivosSalida", "IDMotivoSalida", "NombreMotivo", "GuidListaMotivoSalida", 81},
-    {"ListaDestino", "IDDestino", "Descripcion", "GuidListaDestino", 70},
-    {"ListaDiagnosticos", "IDDiagnostico", "Descripcion", "GuidListaDiagnostico", 71},
+    {"ListaElementos", "IDElemento", "Descripcion", "GuidListaElementoKardex", 72, "Descripcion = ?"},
+    {"ListaPreventiva", "IDPreventiva", "DescripcionTratamiento", "GuidListaTratamientoPreventivo", 97,
+     "DescripcionTratamiento = ?"},
+    {"ListaEmpleados", "IDEmpleado", "Nombre", "GuidListaEmpleado", 73, "Nombre = ?"},
+    {"ListaCuentasKardex", "IDListaCuentasKardex", "Descripcion", "GuidListaCuentasKardex", 68, "Descripcion = ?"},
+    {"ListaMotivosCompraKardex", "IDListaMotivosCompraKardex", "Descripcion", "GuidListaMotivosCompraKardex", 82,
+     "Descripcion = ?"},
+    {"ListaMotivosSalidaKardex", "IDListaMotivosSalidaKardex", "Descripcion", "GuidListaMotivosSalidaKardex", 83,
+     "Descripcion = ?"},
+    {"ListaMotivosSalida", "IDMotivoSalida", "NombreMotivo", "GuidListaMotivoSalida", 81, "NombreMotivo = ?"},
+    {"ListaDestino", "IDDestino", "Descripcion", "GuidListaDestino", 70, "Descripcion = ?"},
+    {"ListaDiagnosticos", "IDDiagnostico", "Descripcion", "GuidListaDiagnostico", 71, "Descripcion = ?"},
 };
 
 }  // namespace
@@ -84,6 +87,68 @@ void CListaGenerica::InitCnFinca(const QString& descripcion) {
         }))
         return;
     if (fila) p.ejecutar([&] { cargar(*fila); });
+}
+
+void CListaGenerica::InitById(qint32 id) {
+    Procedimiento p(QStringLiteral("InitById"), kClase);
+    p.paso = 1;
+    IDLista = id;
+    std::optional<db::Row> fila;
+    if (!p.ejecutar([&] {
+            db::Database& db = base();
+            fila = db.firstRow(QStringLiteral("SELECT * FROM ") + cat_->tabla.texto() + QStringLiteral(" WHERE ") +
+                                   cat_->campoId.texto() + QStringLiteral(" = ?"),
+                               {id});
+        }))
+        return;
+    if (fila) {
+        Procedimiento c(QStringLiteral("CargarPropiedades"), kClase);
+        c.paso = 1;
+        c.ejecutar([&] { cargar(*fila); });
+    }
+}
+
+bool CListaGenerica::Eliminar(const QString& descripcion) { return eliminar(QStringLiteral("Eliminar"), descripcion); }
+
+bool CListaGenerica::EliminarCnFinca(const QString& descripcion) {
+    return eliminar(QStringLiteral("EliminarCnFinca"), descripcion);
+}
+
+bool CListaGenerica::eliminar(const QString& procedimiento, const QString& descripcion) {
+    Procedimiento p(procedimiento, kClase);
+    p.paso = 1;
+    // Each deleted row is logged with its own GUID, and the log and the deletion stand or
+    // fall together: the web copy learns of exactly the rows that went.
+    return p.ejecutar([&] {
+        // The plain deletion works on BaseDeDatos, the other on the open farm.
+        db::Database& propia = base();
+        db::Database& db = procedimiento == QLatin1String("Eliminar") ? propia : basFunciones::BaseFinca();
+        basFunciones::EliminarRegistrando(db, cat_->codigoSync, cat_->campoGuid, cat_->porDescripcion, {descripcion});
+    });
+}
+
+QString CListaGenerica::VerificarListaGenericaExiste(const QString& descripcion) {
+    Init(descripcion);
+    if (IDLista != 0) return QString();
+    Descripcion = descripcion;
+    if (Guardar()) {
+        Init(descripcion);
+        return QStringLiteral("El elemento \"%1\" no existía en la lista %2 y fue creado.")
+            .arg(descripcion, ListaActualNombre());
+    }
+    return QStringLiteral("El elemento \"%1\" no existe en la lista %2 y no pudo ser creado.")
+        .arg(descripcion, ListaActualNombre());
+}
+
+qint32 CListaGenerica::ObtenerCrearIDPorDescripcion(const QString& descripcion, qint32 lista) {
+    if (descripcion.isEmpty()) return 0;
+    if (!interna_) interna_ = std::make_unique<CListaGenerica>();
+    interna_->BaseDeDatos = BaseDeDatos;
+    interna_->ListaActual(lista);
+    interna_->IDLista = 0;
+    interna_->Init(descripcion);
+    if (interna_->IDLista == 0 && !interna_->Guardar()) return 0;
+    return interna_->IDLista;
 }
 
 bool CListaGenerica::Guardar() { return guardar(QStringLiteral("Guardar"), true); }

@@ -108,6 +108,8 @@ int ManejoErrores(qint32 numero, const QString& descripcion, const QString& proc
         if (numero == 0) {
             const Registro r = registrar(0, QStringLiteral("Falta un \"Exit Sub\" o un \"Exit Function\" en el procedimiento"),
                                          procedimiento, objeto, 0, 0, 4);
+            // A closed handle abandons the row and asks, as for every other number.
+            if (r == Registro::Abandonado) return caja();
             return r == Registro::ErrorDisco ? kContinuar : kSalir;
         }
         if (numero == -1) {

@@ -27,6 +27,9 @@ inline qint16 g_iIDPotreroActual = 0;
 // (5: research corporation); read from the installation settings before the main window loads.
 inline int g_iRol = 0;
 inline int g_iPerfilAsociacion = 0;
+// Shared by the grid windows: true after the user picked an item from a grid's drop-down,
+// so that the next cell check passes it over once (a choice from the list is never checked).
+inline bool g_bComboSeleccionado = false;
 
 // True while a farm file is open.
 inline bool fincaAbierta() { return g_dbFinca && g_dbFinca->isOpen(); }

@@ -218,38 +218,50 @@ QDate CalculaFechaParto(const QDate& fecha, qint32 diasPrenez) {
     p.paso = 1;
     p.ejecutar([&] {
         // A fresh set of parameters, not the shared one: the value as the farm holds it now.
-        const auto dias = conv::parseNumber(CParametrosVarios().DiasGestacion());
-        if (!dias || !fecha.isValid())
-            throw Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos"));
-        resultado = fecha.addDays(static_cast<qint64>(std::floor(*dias)) - diasPrenez);
+        // Without a usable gestation length the usual 280 days apply, so no zero date is
+        // ever stored as an expected calving.
+        const auto dias = conv::parseNumber(CParametrosVarios().DiasGestacion().trimmed());
+        if (!fecha.isValid()) throw Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos"));
+        const qint64 gestacion = dias ? static_cast<qint64>(std::floor(*dias)) : 280;
+        resultado = fecha.addDays(gestacion - diasPrenez);
     });
     return resultado;
 }
 
 void CreaReabsorcionEmbrionaria(qint32 idAnimal, const QDate& fecha) {
     Procedimiento p(QStringLiteral("CreaReabsorcionEmbrionaria"), kModulo, idAnimal);
-    // Diagnosis 23 and uterine finding 44 are the template's rows for a reabsorption.
+    // Diagnosis 23 and uterine finding 44 are the template's rows for a reabsorption. A
+    // day that already holds the treatment or a palpation keeps it: one of each per day.
     p.paso = 1;
+    const QVariant dia = conv::dateToDb(fecha);
     if (!p.ejecutar([&] {
-            finca().exec(QStringLiteral("INSERT INTO Curativa (IDAnimal, IDDiagnostico, Fecha, Tratamiento)"
-                                        " VALUES (?, 23, ?, '+')"),
-                         {idAnimal, conv::dateToDb(fecha)});
+            finca().exec(QStringLiteral("INSERT INTO Curativa (IDAnimal, IDDiagnostico, IDTratamiento, Fecha, Tratamiento)"
+                                        " SELECT ?, 23, 0, ?, '+' WHERE NOT EXISTS (SELECT 1 FROM Curativa WHERE "
+                                        "IDAnimal = ? AND IDDiagnostico = 23 AND IDTratamiento = 0 AND date(Fecha) = date(?))"),
+                         {idAnimal, dia, idAnimal, dia});
         }))
         return;
     p.paso = 2;
     p.ejecutar([&] {
         finca().exec(QStringLiteral("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion, EstimarPorPalpacion,"
-                                    " IDHallazgoUtero) VALUES (?, ?, 0, ?, 44)"),
-                     {idAnimal, conv::dateToDb(fecha), false});
+                                    " IDHallazgoUtero) SELECT ?, ?, 0, ?, 44 WHERE NOT EXISTS (SELECT 1 FROM Palpaciones "
+                                    "WHERE IDAnimal = ? AND date(Fecha) = date(?))"),
+                     {idAnimal, dia, false, idAnimal, dia});
     });
 }
 
-void EliminarTransferenciaEmbrion(qint32 idAnimal) {
+void EliminarTransferenciaEmbrion(qint32 idAnimal, const QDate& fecha) {
     Procedimiento p(QStringLiteral("EliminarTransferenciaEmbrion"), kModulo, idAnimal);
-    // Sync code 146 is TransferenciaEmbriones.
+    // Sync code 146 is TransferenciaEmbriones. Only the lost pregnancy's transfers go: those
+    // after the recipient's last calving up to the day; earlier ones produced calves.
     p.paso = 1;
+    const QVariant dia = conv::dateToDb(fecha.isValid() ? fecha : QDate::currentDate());
     p.ejecutar([&] {
-        basFunciones::EliminarRegistrando(finca(), 146, "GuidTransferenciaEmbrion", "IDAnimal = ?", {idAnimal});
+        basFunciones::EliminarRegistrando(
+            finca(), 146, "GuidTransferenciaEmbrion",
+            "IDAnimal = ? AND date(Fecha) <= date(?) AND date(Fecha) > IFNULL((SELECT MAX(date(Fecha)) FROM Partos "
+            "WHERE IDAnimal = ? AND Fecha IS NOT NULL AND date(Fecha) <= date(?)), '0000-00-00')",
+            {idAnimal, dia, idAnimal, dia});
     });
 }
 

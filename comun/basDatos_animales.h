@@ -50,17 +50,18 @@ QDate FechaUltimoParto(qint32 idAnimal, const QDate& fecha);
 // fecha. Sets g_dLitrosControlLechero to its litres; fechaCero() and 0 when none.
 QDate FechaControlLechero(qint32 idAnimal, const QDate& fecha, qint16 modo);
 
-// fecha - diasPrenez + the farm parameter DiasGestacion; fechaCero() when the parameter is
-// empty or not a number.
+// fecha - diasPrenez + the farm parameter DiasGestacion (280 days when it is empty or not a
+// number); fechaCero() only for an invalid date.
 QDate CalculaFechaParto(const QDate& fecha, qint32 diasPrenez);
 
 // Records an embryonic reabsorption: the curative row (diagnosis 23, "+") and the empty
-// palpation row (finding 44).
+// palpation row (finding 44), each unless the day already has one.
 void CreaReabsorcionEmbrionaria(qint32 idAnimal, const QDate& fecha);
 
-// Deletes the animal's embryo-transfer rows, each logged for the web copy; the log and the
-// deletion stand or fall together.
-void EliminarTransferenciaEmbrion(qint32 idAnimal);
+// Deletes the embryo-transfer rows of the recipient's current pregnancy (after her last
+// calving on or before the day, up to the day; an invalid day is today), each logged for
+// the web copy; the log and the deletion stand or fall together.
+void EliminarTransferenciaEmbrion(qint32 idAnimal, const QDate& fecha = QDate());
 
 }  // namespace basDatos
 }  // namespace corv

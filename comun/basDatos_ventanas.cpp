@@ -215,9 +215,26 @@ QString claveWinpos() {
     return QStringLiteral("SOFTWARE\\Tessalin\\") + settings::kApp + QStringLiteral("\\Winpos");
 }
 
+namespace {
+// Beside the classic value, a top-level window keeps Qt's own record of its geometry: the
+// classic height and width are the frame's, which a window not shown yet cannot subtract,
+// so restoring them made the window grow by its frame at every run.
+QString nombreGeometria(QWidget* form) { return ventana::Nombre(form) + QStringLiteral("Geometria"); }
+bool conGeometria(QWidget* form) { return form && form->isWindow(); }
+}  // namespace
+
 void LoadFormPosition(QWidget* form) {
     Procedimiento p(QStringLiteral("LoadFormPosition"), kObjeto);
     QString valor;
+    if (conGeometria(form)) {
+        QString geometria;
+        p.paso = 1;
+        p.ejecutar([&] {
+            geometria =
+                RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, claveWinpos(), nombreGeometria(form)).toString();
+        });
+        if (!geometria.isEmpty() && form->restoreGeometry(QByteArray::fromBase64(geometria.toLatin1()))) return;
+    }
     p.paso = 1;
     if (!p.ejecutar([&] {
             valor = RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, claveWinpos(), ventana::Nombre(form)).toString();
@@ -257,6 +274,9 @@ void SaveFormPosition(QWidget* form) {
                         .join(QLatin1Char(','));
         }
         RegTool::SetKeyValue(RegTool::HKEY_CURRENT_USER, claveWinpos(), ventana::Nombre(form), texto, RegTool::REG_SZ);
+        if (conGeometria(form))
+            RegTool::SetKeyValue(RegTool::HKEY_CURRENT_USER, claveWinpos(), nombreGeometria(form),
+                                 QString::fromLatin1(form->saveGeometry().toBase64()), RegTool::REG_SZ);
     });
 }
 

@@ -56,10 +56,11 @@ namespace corv::basDatos {
 QString claveWinpos();
 
 // Restores the window's saved position, size or maximised state; keeps the designed
-// ones when nothing was saved.
+// ones when nothing was saved. A top-level window saved by this program comes back through
+// Qt's own geometry record (name + "Geometria"), exactly as it was.
 void LoadFormPosition(QWidget* form);
 // Saves the position in twips ("top,left,height,width"), or "Maximized"; a minimised
-// window keeps what was saved before.
+// window keeps what was saved before. A top-level window also saves Qt's geometry record.
 void SaveFormPosition(QWidget* form);
 
 }  // namespace corv::basDatos

@@ -1,17 +1,26 @@
 #include "herd/CIdentificacion.h"
 
+#include <optional>
+
+#include "comun/CParametrosVarios.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "herd/events/RegistroEvento.h"
+#include "platform/core/conv.h"
 
 namespace corv {
 
 namespace {
+
 const QString kObjeto = QStringLiteral("CIdentificacion");
 
 QString texto(const db::Row& fila, const char* columna) {
-    const QVariant& v = fila.value(QString::fromLatin1(columna));
+    const QString c = QString::fromLatin1(columna);
+    if (!fila.has(c)) return {};
+    const QVariant& v = fila.value(c);
     return v.isValid() ? v.toString() : QString();
 }
+
 }  // namespace
 
 CIdentificacion::CIdentificacion() : base_(g_dbFinca) {}
@@ -19,11 +28,25 @@ CIdentificacion::CIdentificacion() : base_(g_dbFinca) {}
 CIdentificacion::CIdentificacion(std::shared_ptr<db::Database> base) : base_(std::move(base)) {}
 
 db::Database& CIdentificacion::base() const {
-    if (!base_ || !base_->isOpen()) throw objetoNoEstablecido();
+    if (!base_) throw objetoNoEstablecido();
+    if (!base_->isOpen()) throw corv::Error(nerr::ObjectInvalid, QStringLiteral("Objeto no válido o ya no establecido."));
     return *base_;
 }
 
+template <class F>
+void CIdentificacion::conReconexion(F&& f) {
+    try {
+        f();
+    } catch (const corv::Error& e) {
+        if (e.numero() != nerr::ObjectInvalid && e.numero() != nerr::ObjectNotSet) throw;
+        if (!fincaAbierta() || base_ == g_dbFinca) throw;
+        base_ = g_dbFinca;
+        f();
+    }
+}
+
 void CIdentificacion::limpiar() {
+    IDIdentificacion = 0;
     Nombre.clear();
     Orejera.clear();
     IdentificacionNacional.clear();
@@ -31,64 +54,179 @@ void CIdentificacion::limpiar() {
     CertificadoADN.clear();
     Transponder.clear();
     Otra.clear();
+    Modificado.clear();
+    Creado.clear();
+    GuidIdentificacion.clear();
+}
+
+void CIdentificacion::tomarAnimal(qint32 idAnimal) {
+    if (idAnimal != IDAnimal) limpiar();
+    IDAnimal = idAnimal;
+}
+
+void CIdentificacion::CargarPropiedades(const db::Row& f) {
+    registro::cargar(f, "IDIdentificacion", IDIdentificacion);
+    registro::cargar(f, "IDAnimal", IDAnimal);
+    Nombre = texto(f, "Nombre");
+    Orejera = texto(f, "Orejera");
+    IdentificacionNacional = texto(f, "IdentificacionNacional");
+    IdentificacionSanitaria = texto(f, "IdentificacionSanitaria");
+    CertificadoADN = texto(f, "CertificadoADN");
+    Transponder = texto(f, "Transponder");
+    Otra = texto(f, "Otra");
+    registro::cargarFecha(QStringLiteral("Modificado"), f, Modificado);
+    registro::cargarFecha(QStringLiteral("Creado"), f, Creado);
+    GuidIdentificacion = texto(f, "GuidIdentificacion");
 }
 
 bool CIdentificacion::Init(qint32 idAnimal) {
     Procedimiento p(QStringLiteral("Init"), kObjeto);
-    IDAnimal = idAnimal;
-    limpiar();
+    tomarAnimal(idAnimal);
     p.paso = 1;
-    return p.ejecutar([&] {
-        const auto fila = base().firstRow(QStringLiteral("SELECT * FROM Identificacion WHERE IDAnimal = ?"),
-                                          {idAnimal});
-        if (!fila) return;
-        Nombre = texto(*fila, "Nombre");
-        Orejera = texto(*fila, "Orejera");
-        IdentificacionNacional = texto(*fila, "IdentificacionNacional");
-        IdentificacionSanitaria = texto(*fila, "IdentificacionSanitaria");
-        CertificadoADN = texto(*fila, "CertificadoADN");
-        Transponder = texto(*fila, "Transponder");
-        Otra = texto(*fila, "Otra");
+    std::optional<db::Row> fila;
+    if (!p.ejecutar([&] {
+            conReconexion([&] {
+                fila = base().firstRow(QStringLiteral("SELECT * FROM Identificacion WHERE IDAnimal = ?"), {idAnimal});
+            });
+        }))
+        return false;
+    if (!fila) return true;
+    Procedimiento c(QStringLiteral("CargarPropiedades"), kObjeto);
+    c.paso = 1;
+    return c.ejecutar([&] { CargarPropiedades(*fila); });
+}
+
+QString CIdentificacion::NormalizarTransponder(const QString& t) {
+    const QString limpio = t.trimmed();
+    if (!conv::isNumeric(limpio)) return t;
+    return conv::format(conv::toDouble(limpio), QStringLiteral("000000000000000"));
+}
+
+qint32 CIdentificacion::ObtenerIDAnimalPorTransponder(const QString& transponder) {
+    Procedimiento p(QStringLiteral("ObtenerIDAnimalPorTransponder"), kObjeto);
+    p.paso = 1;
+    qint32 id = 0;
+    const QString buscado = NormalizarTransponder(transponder);
+    // Only candidates come from the database (the text as given, its padded form, or the
+    // same digits without leading zeros); the padding itself is decided here.
+    QString sinCeros = buscado;
+    while (sinCeros.startsWith(QLatin1Char('0'))) sinCeros.remove(0, 1);
+    p.ejecutar([&] {
+        conReconexion([&] {
+            auto q = base().query(QStringLiteral("SELECT IDAnimal, Transponder FROM Identificacion WHERE "
+                                                 "Transponder = ? OR Transponder = ? OR ltrim(Transponder, '0') = ? "
+                                                 "ORDER BY IDIdentificacion"),
+                                  {transponder, buscado, sinCeros});
+            while (q.next()) {
+                const QString guardado = NormalizarTransponder(q.value(QStringLiteral("Transponder")).toString());
+                if (db::compareSinCaso(guardado, buscado) != 0) continue;
+                id = conv::toInt(q.value(QStringLiteral("IDAnimal")));
+                return;
+            }
+        });
     });
+    return id;
+}
+
+QString CIdentificacion::ObtenerOrejeraPorIdAnimal(qint32 idAnimal) {
+    Procedimiento p(QStringLiteral("ObtenerOrejeraPorIdAnimal"), kObjeto);
+    p.paso = 1;
+    QString r;
+    p.ejecutar([&] {
+        const QVariant v = base().scalar(QStringLiteral("SELECT Orejera FROM Identificacion WHERE IDAnimal = ?"), {idAnimal});
+        r = v.isValid() ? v.toString() : QString();
+    });
+    return r;
+}
+
+QString CIdentificacion::ObtenerNombrePorIdAnimal(qint32 idAnimal) {
+    Procedimiento p(QStringLiteral("ObtenerNombrePorIdAnimal"), kObjeto);
+    p.paso = 1;
+    QString r;
+    p.ejecutar([&] {
+        const QVariant v = base().scalar(QStringLiteral("SELECT Nombre FROM Identificacion WHERE IDAnimal = ?"), {idAnimal});
+        r = v.isValid() ? v.toString() : QString();
+    });
+    return r;
+}
+
+qint32 CIdentificacion::idPorTexto(const char* procedimiento, const char* columna, const QString& valor) {
+    Procedimiento p(QString::fromLatin1(procedimiento), kObjeto);
+    p.paso = 1;
+    qint32 id = 0;
+    const QString sql = QStringLiteral("SELECT IDAnimal FROM Identificacion WHERE %1 = ? COLLATE NOCASE_ES "
+                                       "ORDER BY IDIdentificacion LIMIT 1")
+                            .arg(QString::fromLatin1(columna));
+    p.ejecutar([&] {
+        conReconexion([&] {
+            const QVariant v = base().scalar(sql, {valor});
+            id = v.isValid() ? conv::toInt(v) : 0;
+        });
+    });
+    return id;
+}
+
+qint32 CIdentificacion::ObtenerIDAnimalPorNombre(const QString& nombre) {
+    return idPorTexto("ObtenerIDAnimalPorNombre", "Nombre", nombre);
+}
+
+qint32 CIdentificacion::ObtenerIDAnimalPorOrejera(const QString& orejera) {
+    return idPorTexto("ObtenerIDAnimalPorOrejera", "Orejera", orejera);
+}
+
+qint32 CIdentificacion::ObtenerIDAnimalPorConfiguracionDelaval(const QString& codigo) {
+    Procedimiento p(QStringLiteral("ObtenerIDAnimalPorConfiguracionDelaval"), kObjeto);
+    p.paso = 1;
+    qint32 tipo = 0;
+    p.ejecutar([&] {
+        const auto n = conv::parseNumber(CParametrosVarios().TipoIdentificacionDelaval().trimmed());
+        tipo = n ? static_cast<qint32>(*n) : 0;
+    });
+    if (tipo != 0) return ObtenerIDAnimalPorNombre(codigo);
+    const auto n = conv::parseNumber(codigo.trimmed());
+    if (!n || *n < -2147483648.0 || *n > 2147483647.0) return 0;
+    return conv::toInt(QVariant(*n));
+}
+
+QString CIdentificacion::ValidarDatos() const {
+    QString m;
+    if (IDAnimal == 0) registro::agregar(m, QStringLiteral("El animal no existe."));
+    return m;
 }
 
 bool CIdentificacion::Guardar() {
-    if (IDAnimal == 0) {
-        Error += QStringLiteral("\r\nEl animal no existe.");
-        return false;
-    }
+    Error = ValidarDatos();
+    if (!Error.isEmpty()) return false;
     Procedimiento p(QStringLiteral("Guardar"), kObjeto);
     p.paso = 1;
     bool escrito = false;
     const bool ok = p.ejecutar([&] {
-        db::Database& db = base();
-        // The row and its values go together: a half-written identification is never left.
-        db::Transaction t(db);
-        const QVariant existe =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Identificacion WHERE IDAnimal = ?"), {IDAnimal});
-        if (existe.toLongLong() == 0)
-            db.exec(QStringLiteral("INSERT INTO Identificacion (IDAnimal) VALUES (?)"), {IDAnimal});
-        db.exec(QStringLiteral("UPDATE Identificacion SET Nombre = ?, Orejera = ?, IdentificacionNacional = ?, "
-                               "IdentificacionSanitaria = ?, CertificadoADN = ?, Transponder = ?, Otra = ?, "
-                               "Modificado = now() WHERE IDAnimal = ?"),
-                {Nombre, Orejera, IdentificacionNacional, IdentificacionSanitaria, CertificadoADN, Transponder,
-                 Otra, IDAnimal});
-        t.commit();
-        escrito = true;
+        conReconexion([&] {
+            db::Database& db = base();
+            // The row and its values go together: a half-written identification is never left.
+            db::Transaction t(db);
+            if (db.scalar(QStringLiteral("SELECT 1 FROM Identificacion WHERE IDAnimal = ?"), {IDAnimal}).isNull())
+                db.exec(QStringLiteral("INSERT INTO Identificacion (IDAnimal) VALUES (?)"), {IDAnimal});
+            db.exec(QStringLiteral("UPDATE Identificacion SET Nombre = ?, Orejera = ?, IdentificacionNacional = ?, "
+                                   "IdentificacionSanitaria = ?, CertificadoADN = ?, Transponder = ?, Otra = ?, "
+                                   "Modificado = now() WHERE IDAnimal = ?"),
+                    {Nombre, Orejera, IdentificacionNacional, IdentificacionSanitaria, CertificadoADN, Transponder,
+                     Otra, IDAnimal});
+            t.commit();
+            escrito = true;
+        });
     });
-    if (!escrito) Error += QStringLiteral("\r\nError guardando identificación");
+    if (!escrito) Error = QStringLiteral("Error guardando identificación\r\n");
     return ok && escrito;
 }
 
-QString CIdentificacion::grabarValorPorId(const char* procedimiento, qint32 idAnimal,
-                                          QString CIdentificacion::*campo, const QString& valor) {
+QString CIdentificacion::grabar(const char* procedimiento, QString CIdentificacion::*campo, const QString& valor) {
     Procedimiento p(QString::fromLatin1(procedimiento), kObjeto);
     p.paso = 1;
     QString resultado;
     p.ejecutar([&] {
-        Error.clear();
-        if (!Init(idAnimal)) {
-            resultado = QStringLiteral("\r\nError guardando identificación");
+        if (!Init(IDAnimal)) {
+            resultado = QStringLiteral("Error guardando identificación\r\n");
             return;
         }
         this->*campo = valor;
@@ -97,29 +235,34 @@ QString CIdentificacion::grabarValorPorId(const char* procedimiento, qint32 idAn
     return resultado;
 }
 
-QString CIdentificacion::GrabarNombrePorId(qint32 idAnimal, const QString& nombre) {
-    return grabarValorPorId("GrabarIdentificacion", idAnimal, &CIdentificacion::Nombre, nombre);
+QString CIdentificacion::GrabarCertificadoADN(const QString& v) {
+    return grabar("GrabarCertificadoADN", &CIdentificacion::CertificadoADN, v);
 }
+QString CIdentificacion::GrabarCertificadoADNPorId(qint32 id, const QString& v) {
+    tomarAnimal(id);
+    return GrabarCertificadoADN(v);
+}
+QString CIdentificacion::GrabarCertificadoADNSP() { return GrabarCertificadoADN(CertificadoADN); }
 
-QString CIdentificacion::GrabarCertificadoADNPorId(qint32 idAnimal, const QString& certificado) {
-    return grabarValorPorId("GrabarIdentificacion", idAnimal, &CIdentificacion::CertificadoADN, certificado);
+QString CIdentificacion::GrabarSiniiga(const QString& v) {
+    return grabar("GrabarSiniiga", &CIdentificacion::IdentificacionNacional, v);
 }
+QString CIdentificacion::GrabarSiniigaPorId(qint32 id, const QString& v) {
+    tomarAnimal(id);
+    return GrabarSiniiga(v);
+}
+QString CIdentificacion::GrabarSiniigaSP() { return GrabarSiniiga(IdentificacionNacional); }
 
-QString CIdentificacion::GrabarSiniigaPorId(qint32 idAnimal, const QString& identificacionNacional) {
-    return grabarValorPorId("GrabarIdentificacion", idAnimal, &CIdentificacion::IdentificacionNacional,
-                            identificacionNacional);
+QString CIdentificacion::GrabarNombre(const QString& v) { return grabar("GrabarNombre", &CIdentificacion::Nombre, v); }
+QString CIdentificacion::GrabarNombrePorId(qint32 id, const QString& v) {
+    tomarAnimal(id);
+    return GrabarNombre(v);
 }
+QString CIdentificacion::GrabarNombreSP() { return GrabarNombre(Nombre); }
 
-qint32 CIdentificacion::ObtenerIDAnimalPorNombre(const QString& nombre) {
-    Procedimiento p(QStringLiteral("Init"), kObjeto);
-    p.paso = 1;
-    qint32 id = 0;
-    p.ejecutar([&] {
-        const QVariant v =
-            base().scalar(QStringLiteral("SELECT IDAnimal FROM Identificacion WHERE Nombre = ?"), {nombre});
-        id = v.isValid() ? v.toInt() : 0;
-    });
-    return id;
+QString CIdentificacion::GrabarTransponder(const QString& v) {
+    return grabar("GrabarTransponder", &CIdentificacion::Transponder, v);
 }
+QString CIdentificacion::GrabarTransponderSP() { return GrabarTransponder(Transponder); }
 
 }  // namespace corv

@@ -3,6 +3,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/basFunciones_registros.h"
+#include "herd/events/RegistroEvento.h"
 #include "platform/core/conv.h"
 
 namespace corv {
@@ -22,6 +23,100 @@ db::Database& base(const std::shared_ptr<db::Database>& db) {
 }  // namespace
 
 CListaGrupo::CListaGrupo() : BaseDeDatos(g_dbFinca) {}
+
+template <class F>
+void CListaGrupo::conReconexion(F&& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        if (e.numero() != nerr::ObjectInvalid && e.numero() != nerr::ObjectNotSet) throw;
+        if (!fincaAbierta() || BaseDeDatos == g_dbFinca) throw;
+        BaseDeDatos = g_dbFinca;
+        f();
+    }
+}
+
+void CListaGrupo::CargarPropiedades(const std::optional<db::Row>& fila) {
+    if (!fila) {
+        IDGrupo = 0;
+        Descripcion.clear();
+        GuidListaGrupo.clear();
+        EsGrupoMaquinaOrdeno = false;
+        Modificado = QStringLiteral("0");
+        Creado = QStringLiteral("0");
+        return;
+    }
+    registro::cargar(*fila, "IDGrupo", IDGrupo);
+    registro::cargar(*fila, "Descripcion", Descripcion);
+    registro::cargar(*fila, "EsGrupoMaquinaOrdeno", EsGrupoMaquinaOrdeno);
+    registro::cargarFecha(QStringLiteral("Modificado"), *fila, Modificado);
+    registro::cargarFecha(QStringLiteral("Creado"), *fila, Creado);
+    registro::cargar(*fila, "GuidListaGrupo", GuidListaGrupo);
+}
+
+void CListaGrupo::Init(qint32 idGrupo) {
+    Procedimiento p(QStringLiteral("Init"), kObjeto);
+    p.paso = 1;
+    IDGrupo = idGrupo;
+    std::optional<db::Row> fila;
+    if (!p.ejecutar([&] {
+            fila = base(BaseDeDatos).firstRow(QStringLiteral("SELECT * FROM ListaGrupo WHERE IDGrupo = ?"), {idGrupo});
+        }))
+        return;
+    Procedimiento c(QStringLiteral("CargarPropiedades"), kObjeto);
+    c.paso = 1;
+    c.ejecutar([&] { CargarPropiedades(fila); });
+}
+
+void CListaGrupo::ObtenerGrupoPorNombre(const QString& nombre) {
+    Procedimiento p(QStringLiteral("ObtenerGrupoPorNombre"), kObjeto);
+    p.paso = 1;
+    Descripcion = nombre;
+    std::optional<db::Row> fila;
+    if (!p.ejecutar([&] {
+            conReconexion([&] {
+                fila = base(BaseDeDatos)
+                           .firstRow(QStringLiteral("SELECT * FROM ListaGrupo WHERE Descripcion = ? ORDER BY IDGrupo LIMIT 1"),
+                                     {nombre});
+            });
+        }))
+        return;
+    Procedimiento c(QStringLiteral("CargarPropiedades"), kObjeto);
+    c.paso = 1;
+    c.ejecutar([&] { CargarPropiedades(fila); });
+}
+
+std::vector<db::Row> CListaGrupo::ObtenerGrupos() {
+    Procedimiento p(QStringLiteral("ObtenerGrupos"), kObjeto);
+    p.paso = 1;
+    std::vector<db::Row> filas;
+    p.ejecutar([&] {
+        filas = base(BaseDeDatos).query(QStringLiteral("SELECT * FROM ListaGrupo ORDER BY Descripcion")).all();
+    });
+    return filas;
+}
+
+qint32 CListaGrupo::ObtenerIdGrupoPorDescripcion(const QString& descripcion) {
+    Procedimiento p(QStringLiteral("ObtenerIdGrupoPorDescripcion"), kObjeto);
+    p.paso = 1;
+    qint32 id = 0;
+    p.ejecutar([&] {
+        conReconexion([&] {
+            const QVariant v = base(BaseDeDatos)
+                                   .scalar(QStringLiteral("SELECT IDGrupo FROM ListaGrupo WHERE Descripcion = ? "
+                                                          "ORDER BY IDGrupo LIMIT 1"),
+                                           {descripcion});
+            id = v.isValid() ? conv::toInt(v) : 0;
+        });
+    });
+    return id;
+}
+
+QString CListaGrupo::ValidarDatos() const {
+    QString m;
+    if (Descripcion.isEmpty()) registro::agregar(m, QStringLiteral("Debe ingresar la descripción del grupo."));
+    return m;
+}
 
 qint32 CListaGrupo::ObtenerIDGrupoTemporal() {
     // Always the open farm, whatever this object points at.

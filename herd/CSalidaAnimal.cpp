@@ -7,6 +7,8 @@
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
 #include "herd/CPastoreo.h"
+#include "herd/events/CPesaje.h"
+#include "herd/events/RegistroEvento.h"
 
 namespace corv {
 
@@ -40,8 +42,6 @@ QString textoFechaHora(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     return v.toString();
 }
-
-constexpr qint32 kCodigoPastoreo = 104;
 
 QString nombre(SqlFijo tabla, SqlFijo campoId, SqlFijo campoTexto, qint32 id) {
     QString texto;
@@ -142,12 +142,12 @@ qint32 CSalidaAnimal::ObtenerIdMotivoSalidaMuerte() {
     return id;
 }
 
-qint16 CSalidaAnimal::BuscarMotivoSalida(const QString& nombreMotivo) {
-    qint16 id = 0;
+qint32 CSalidaAnimal::BuscarMotivoSalida(const QString& nombreMotivo) {
+    qint32 id = 0;
     Procedimiento p(QStringLiteral("BuscarMotivoSalida"), kObjeto);
     p.paso = 1;
     p.ejecutar([&] {
-        id = static_cast<qint16>(BaseFinca()
+        id = static_cast<qint32>(BaseFinca()
                                      .scalar(QStringLiteral("SELECT IDMotivoSalida FROM ListaMotivosSalida "
                                                             "WHERE NombreMotivo = ? COLLATE NOCASE_ES "
                                                             "ORDER BY IDMotivoSalida LIMIT 1"),
@@ -229,42 +229,41 @@ bool CSalidaAnimal::Guardar() {
     });
 }
 
-void CSalidaAnimal::GrabarPesaje(qint32 idAnimal, const QDate& fecha, double peso) {
-    db::Database& base = BaseFinca();
-    db::Transaction t(base);
-    const QVariant dia = conv::dateToDb(fecha);
-    if (base.exec(QStringLiteral("UPDATE Pesajes SET Peso = ?, Modificado = now() WHERE IDAnimal = ? AND Fecha = ?"),
-                  {peso, idAnimal, dia}) == 0)
-        base.exec(QStringLiteral("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)"),
-                  {idAnimal, dia, peso});
-    t.commit();
+bool CSalidaAnimal::GrabarPesaje(qint32 idAnimal, const QDate& fecha, double peso) {
+    CPesaje pesaje;
+    pesaje.IDAnimal = idAnimal;
+    pesaje.Fecha = registro::texto(fecha);
+    pesaje.Peso = peso;
+    return pesaje.Guardar();
 }
 
 bool CSalidaAnimal::GuardarSalidaPastoreo() {
     Procedimiento p(QStringLiteral("GuardarSalidaPastoreo"), kObjeto);
     p.paso = 1;
     const QVariant dia = conv::dateToDb(fechaSalida());
+    std::optional<db::Transaction> t;
+    if (!p.ejecutar([&] { t.emplace(BaseFinca()); })) return false;
 
-    Guardar();  // its result does not stop the grazing and the animal row
-
+    // Each step reports its own failure; one that leaves undoes the whole exit.
+    if (!Guardar()) return false;
+    CPastoreo pastoreo;
     // No stay may begin on or after the exit day; each deleted stay is logged for the web copy.
-    p.ejecutar([&] {
-        basFunciones::EliminarRegistrando(BaseFinca(), kCodigoPastoreo, "GuidPastoreo",
-                                          "IDAnimal = ? AND FechaEntrada >= ?", {IDAnimal, dia});
-    });
-    p.ejecutar([&] { CPastoreo().RevivirPastoreo(IDAnimal); });
-    p.ejecutar([&] {
-        BaseFinca().exec(QStringLiteral("UPDATE Pastoreo SET FechaSalida = ?, Modificado = now() "
-                                        "WHERE IDAnimal = ? AND FechaSalida IS NULL"),
-                         {dia, IDAnimal});
-    });
-    p.ejecutar([&] {
-        BaseFinca().exec(QStringLiteral("UPDATE Animales SET Fechadesalida = ?, ValorSalida = ?, Destino = ?, "
-                                        "Motivosalida = ?, Presente = ?, Modificado = now() WHERE IDAnimal = ?"),
-                         {dia, Valor, Destino, IDMotivoSalida, false, IDAnimal});
-    });
-    if (Peso > 0) return p.ejecutar([&] { GrabarPesaje(IDAnimal, fechaSalida(), Peso); });
-    return true;
+    if (!pastoreo.EliminarPastoreosPosterioresA(IDAnimal, Fecha)) return false;
+    pastoreo.RevivirPastoreo(IDAnimal);
+    if (!p.ejecutar([&] {
+            BaseFinca().exec(QStringLiteral("UPDATE Pastoreo SET FechaSalida = ?, Modificado = now() "
+                                            "WHERE IDAnimal = ? AND FechaSalida IS NULL"),
+                             {dia, IDAnimal});
+        }))
+        return false;
+    if (!p.ejecutar([&] {
+            BaseFinca().exec(QStringLiteral("UPDATE Animales SET Fechadesalida = ?, ValorSalida = ?, Destino = ?, "
+                                            "Motivosalida = ?, Presente = ?, Modificado = now() WHERE IDAnimal = ?"),
+                             {dia, Valor, Destino, IDMotivoSalida, false, IDAnimal});
+        }))
+        return false;
+    if (Peso > 0 && !GrabarPesaje(IDAnimal, fechaSalida(), Peso)) return false;
+    return p.ejecutar([&] { t->commit(); });
 }
 
 }  // namespace corv

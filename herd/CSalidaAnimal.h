@@ -48,8 +48,9 @@ public:
 
     // The death motive ("Muerte", "Muerto" or "Muerta", any case); 0 when none.
     qint32 ObtenerIdMotivoSalidaMuerte();
-    // The motive with that name (letter case ignored); 0 when none.
-    qint16 BuscarMotivoSalida(const QString& nombre);
+    // The motive with that name (letter case ignored); 0 when none. The whole id: a
+    // catalogue that has grown past 32767 keeps finding its own rows.
+    qint32 BuscarMotivoSalida(const QString& nombre);
 
     // Appends the message of every failing check to Error; true when all passed.
     bool Validar();
@@ -59,12 +60,13 @@ public:
     bool Guardar();
     // The whole exit: Guardar, the grazing stays from the exit day on deleted (logged for
     // the web copy), the latest remaining stay reopened and every open stay closed on the
-    // exit day, the animal marked gone, and the exit weighing when Peso is above 0.
+    // exit day, the animal marked gone, and the exit weighing when Peso is above 0. One
+    // transaction: a step that makes it leave undoes the others, so a retry starts clean.
     bool GuardarSalidaPastoreo();
 
-    // One weighing per animal and day in Pesajes: the day's weighing takes the weight, or
-    // a new one is inserted. Throws corv::Error.
-    static void GrabarPesaje(qint32 idAnimal, const QDate& fecha, double peso);
+    // One weighing per animal and day (CPesaje): the day's weighing takes the weight, or a
+    // new one is inserted. False when the save failed.
+    static bool GrabarPesaje(qint32 idAnimal, const QDate& fecha, double peso);
 
     // The exit day; invalid when Fecha names no date.
     QDate fechaSalida() const;

@@ -7,7 +7,7 @@
 namespace corv {
 
 namespace {
-const QString kObjeto = QStringLiteral("CSemenSalida");
+const QString kObjeto = QStringLiteral("CSalidaSemen");
 
 // Null columns load as -1 (numbers) or "" (texts), as every event record does.
 qint32 numero(const db::Row& f, const QString& c) { return f.isNull(c) ? -1 : conv::toInt(f[c]); }
@@ -47,16 +47,19 @@ bool CSemenSalida::Guardar() {
     return p.ejecutar([&] {
         db::Database& base = BaseFinca();
         db::Transaction t = base.transaction();
-        const QVariant existe = base.scalar(QStringLiteral("SELECT 1 FROM SalidasSemen WHERE IDSalida = ?"), {IDSalida});
+        qint32 id = IDSalida;
+        const QVariant existe = base.scalar(QStringLiteral("SELECT 1 FROM SalidasSemen WHERE IDSalida = ?"), {id});
         if (existe.isNull()) {
             base.exec(QStringLiteral("INSERT INTO SalidasSemen (IDElemento, Fecha) VALUES (?, ?)"),
                       {IDElemento, diaDb(Fecha)});
-            IDSalida = static_cast<qint32>(base.lastInsertId());
+            id = static_cast<qint32>(base.lastInsertId());
         }
         base.exec(QStringLiteral("UPDATE SalidasSemen SET IDElemento = ?, Fecha = ?, Motivo = ?, Cantidad = ?, "
                                  "Modificado = now() WHERE IDSalida = ?"),
-                  {IDElemento, diaDb(Fecha), Motivo, Cantidad, IDSalida});
+                  {IDElemento, diaDb(Fecha), Motivo, Cantidad, id});
         t.commit();
+        // The number is the object's only once the row stands.
+        IDSalida = id;
     });
 }
 

@@ -5,6 +5,9 @@
 
 namespace corv {
 
+// Drops the program-wide record objects (herd/RegistrosCompartidos.h).
+void reiniciarRegistrosCompartidos();
+
 struct EstadoAnimal {
     // True while the animal being edited has no row in Animales: every new CAnimal sets
     // it, the numbering and the searches set it from what they find; the animal card
@@ -16,7 +19,10 @@ struct EstadoAnimal {
     bool bSalidaGrabada = false;
     int iModoEntradas = 0;
 
-    void reiniciar() { *this = EstadoAnimal(); }
+    void reiniciar() {
+        *this = EstadoAnimal();
+        reiniciarRegistrosCompartidos();
+    }
 };
 
 inline EstadoAnimal g_estadoAnimal;

@@ -155,8 +155,13 @@ void frmGrupoPopUp::cmdAceptar_Click() {
         if (corv::ventanas::invocar(potreros, "AnimalesSeleccionados", {}, &v)) animales = v.value<QList<qint32>>();
     }
     QStringList omitidas;
-    if (EnviarAGrupos(animales, grupos, fecha, &omitidas) < 0) return;
-    if (omitidas.isEmpty()) {
+    const int hechas = EnviarAGrupos(animales, grupos, fecha, &omitidas);
+    if (hechas < 0) return;
+    if (hechas == 0 && omitidas.isEmpty()) {
+        // Nothing was chosen: saying the animals were entered would be untrue.
+        corv::ui::msgBox(QStringLiteral("No se ingresó ningún animal: no hay animales seleccionados o grupos marcados."),
+                         corv::ui::vbOKOnly + corv::ui::vbExclamation);
+    } else if (omitidas.isEmpty()) {
         corv::ui::msgBox(QStringLiteral("Animales ingresados al (los) grupo(s) satisfactoriamente."),
                          corv::ui::vbOKOnly);
     } else {

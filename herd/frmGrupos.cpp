@@ -27,6 +27,7 @@
 #include "comun/basFunciones_formularios.h"
 #include "herd/CGrupoAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/eventos.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
@@ -180,7 +181,7 @@ frmGrupos::frmGrupos(QWidget* parent) : QWidget(parent) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     lblFecha = new QLabel(QStringLiteral("Fecha del movimiento"), Frame1);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    dtpFecha = new QDateEdit(QDate::currentDate(), Frame1);
+    dtpFecha = new corv::ui::CajaFecha(QDate::currentDate(), Frame1);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

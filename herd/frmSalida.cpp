@@ -1,6 +1,7 @@
 #include "herd/frmSalida.h"
 
 #include <QComboBox>
+#include <optional>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "comun/basFunciones_formularios.h"
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -88,7 +90,7 @@ frmSalida::frmSalida(QWidget* parent) : QWidget(parent) {
     agregar(txtNombreAnimal, "txtNombreAnimal", etiquetaNueva("lblIdAnimal", QStringLiteral("Id. animal")), 285);
     cboMotivoSalida = new QComboBox(this);
     agregar(cboMotivoSalida, "cboMotivoSalida", etiquetaNueva("lblMotivoSalida", QStringLiteral("Motivo salida")), 315);
-    dpFecha = new QDateEdit(this);
+    dpFecha = new corv::ui::CajaFecha(this);
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     agregar(dpFecha, "dpFecha", etiquetaNueva("lblFecha", QStringLiteral("Fecha")), 315);
@@ -342,20 +344,30 @@ bool frmSalida::RealizarSalidaUnica() {
     bool resultado = true;
 
     p.paso = 1;
-    const QString peso = txtPeso->text().trimmed();
-    const QString valor = txtValor->text().trimmed();
+    // An input the motive hides is saved empty: a cause of death typed under "Muerte" does
+    // not travel with a sale.
+    const auto usado = [](const QWidget* control) { return !control->isHidden(); };
+    const QString peso = usado(txtPeso) ? txtPeso->text().trimmed() : QString();
+    const QString valor = usado(txtValor) ? txtValor->text().trimmed() : QString();
     corv::CSalidaAnimal& s = *oSalida;
-    s.ActaDefuncion = txtActaDefuncion->text();
-    s.Destino = static_cast<qint32>(bf::fncGetItemData(cboDestino));
+    s.ActaDefuncion = usado(txtActaDefuncion) ? txtActaDefuncion->text() : QString();
+    s.Destino = usado(cboDestino) ? static_cast<qint32>(bf::fncGetItemData(cboDestino)) : 0;
     s.Fecha = conv::formatDate(dpFecha->date(), QStringLiteral("dd/mm/yyyy"));
-    s.Factura = txtFactura->text();
-    s.GuiaMovilizacion = txtGuiaMovilizacion->text();
+    s.Factura = usado(txtFactura) ? txtFactura->text() : QString();
+    s.GuiaMovilizacion = usado(txtGuiaMovilizacion) ? txtGuiaMovilizacion->text() : QString();
     s.IDAnimal = id;
-    s.IDDiagnostico = static_cast<qint32>(bf::fncGetItemData(cboCausaMuerte));
+    s.IDDiagnostico = usado(cboCausaMuerte) ? static_cast<qint32>(bf::fncGetItemData(cboCausaMuerte)) : 0;
     s.IDMotivoSalida = static_cast<qint32>(bf::fncGetItemData(cboMotivoSalida));
     s.Observaciones = txtObservaciones->toPlainText();
     if (!peso.isEmpty()) s.Peso = conv::toDouble(peso);
     if (!valor.isEmpty()) s.Valor = conv::toDouble(valor);
+
+    // The value, the exit and the weighing of one animal stand or fall together.
+    std::optional<corv::db::Transaction> t;
+    if (!p.ejecutar([&] { t.emplace(corv::BaseFinca()); })) {
+        anotar(QStringLiteral("Error al guardar los datos de salida del animal ") + nombre + QStringLiteral("."));
+        return false;
+    }
 
     // The exit value goes on the animal's own row, and only there: a full record save
     // from the short search would rewrite the row from fewer columns than it has.
@@ -378,6 +390,7 @@ bool frmSalida::RealizarSalidaUnica() {
         resultado = false;
         anotar(QStringLiteral("Error al guardar el pesaje de salida del animal ") + nombre + QStringLiteral("."));
     }
+    if (resultado && !p.ejecutar([&] { t->commit(); })) resultado = false;
     if (resultado)
         anotar(QStringLiteral("Salida guardada satisfactoriamente para el animal ") + nombre + QStringLiteral("."));
     return resultado;
@@ -385,11 +398,15 @@ bool frmSalida::RealizarSalidaUnica() {
 
 bool frmSalida::GuadarPesaje() {
     Procedimiento p(QStringLiteral("GuadarPesaje"), kObjeto);
-    const QString peso = txtPeso->text().trimmed();
-    if (peso.isEmpty()) return true;
+    const QString peso = txtPeso->isHidden() ? QString() : txtPeso->text().trimmed();
+    // A weight of 0 (or none) is no weighing: only a real weight is recorded.
+    if (peso.isEmpty() || !(conv::toDouble(peso) > 0)) return true;
     p.paso = 1;
-    return p.ejecutar(
-        [&] { corv::CSalidaAnimal::GrabarPesaje(IDAnimalActual(), dpFecha->date(), conv::toDouble(peso)); });
+    bool guardado = false;
+    p.ejecutar([&] {
+        guardado = corv::CSalidaAnimal::GrabarPesaje(IDAnimalActual(), dpFecha->date(), conv::toDouble(peso));
+    });
+    return guardado;
 }
 
 void frmSalida::cmdAceptar_Click() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "comun/CLoginInterno.h"
 #include "comun/ControlErrores.h"
@@ -22,8 +23,11 @@
 #include "comun/basFunciones_tratamientos.h"
 #include "entry/frmDatos.h"
 #include "comun/CListaGenerica.h"
+#include "herd/GlobalesAnimal.h"
 #include "herd/frmServicios.h"
+#include "inventory/CKardexSalida.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -73,7 +77,7 @@ frmSalud::frmSalud(QWidget* parent) : QDialog(parent) {
 
     Label1 = etiqueta(this, "Label1", QStringLiteral("Tratamiento de salud preventiva"));
     lblFecha = etiqueta(this, "lblFecha", QStringLiteral("Fecha"));
-    dpFecha = new QDateEdit(this);
+    dpFecha = new corv::ui::CajaFecha(this);
     dpFecha->setObjectName(QStringLiteral("dpFecha"));
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
@@ -307,12 +311,14 @@ QString frmSalud::ValidarCampos() {
     QString errores;
     const auto agregar = [&errores](const char* mensaje) { errores += QString::fromUtf8(mensaje) + QStringLiteral("\r\n"); };
     if (dpFecha->date() > QDate::currentDate()) agregar("- La fecha no debería ser superior a la fecha actual");
-    if (IndiceTab() == 1 && bf::ListIndex(cboTratamientoDiagnostico) < 0) agregar("- Debe seleccionar un tratamiento");
+    // The empty first item of a treatment list is no treatment.
+    const auto sinTratamiento = [](QComboBox* c) { return bf::ListIndex(c) < 0 || bf::fncGetItemData(c) == 0; };
+    if (IndiceTab() == 1 && sinTratamiento(cboTratamientoDiagnostico)) agregar("- Debe seleccionar un tratamiento");
     if (!conv::isNumeric(txtValor->text())) {
         agregar("- El Valor del tratamiento debe ser numérico");
         txtValor->clear();
     }
-    if (IndiceTab() == 2 && bf::ListIndex(cboTratamiento) < 0) agregar("- Debe seleccionar un tratamiento");
+    if (IndiceTab() == 2 && sinTratamiento(cboTratamiento)) agregar("- Debe seleccionar un tratamiento");
     m_login->Usuario = txtUsuario->text();
     m_login->Password = txtPassword->text();
     if (!m_login->LoguearUsuario() && !m_login->Aceptar) agregar("- Debe autenticarse para poder ingresar el dato.");
@@ -343,6 +349,9 @@ bool frmSalud::Aceptar(const QList<qint32>& animales) {
     }
     e.idCuenta = static_cast<qint32>(bf::fncGetItemData(cboCuenta));
     e.valor = conv::toDouble(txtValor->text());
+    // The supply issue names a user only when a login checked one: a name typed where the
+    // farm asks for no login proves nothing.
+    if (corv::basLoginInterno::LoginRequerido() && m_login->Aceptar) e.usuario = m_login->Usuario;
     const Resultado r = RegistrarTratamientos(e, animales);
     if (!r.repetidos.isEmpty()) {
         QStringList nombres;
@@ -371,6 +380,12 @@ frmSalud::Resultado frmSalud::RegistrarTratamientos(const Entrada& e, const QLis
     Resultado r;
     if (!corv::fincaAbierta() || !e.fecha.isValid()) return r;
     const QVariant dia = conv::dateToDb(e.fecha);
+    const QString fechaTexto = conv::formatDate(e.fecha, QStringLiteral("dd/mm/yyyy"));
+    // One entry is recorded whole or not at all: an error that ends it leaves no row of it.
+    Procedimiento inicio(QStringLiteral("cmdAceptar_Click"), kObjeto);
+    inicio.paso = 1;
+    std::optional<corv::db::Transaction> t;
+    if (!inicio.ejecutar([&] { t.emplace(corv::BaseFinca()); })) return r;
     for (qint32 id : animales) {
         Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
         corv::db::Database& base = corv::BaseFinca();
@@ -400,10 +415,20 @@ frmSalud::Resultado frmSalud::RegistrarTratamientos(const Entrada& e, const QLis
             }
             escrito = true;
         });
-        if (!seguir) break;
-        if (repetido) r.repetidos.append(id);
-        else if (escrito) r.tratados.append(id);
+        if (!seguir) return Resultado();
+        if (repetido) {
+            r.repetidos.append(id);
+            continue;
+        }
+        if (!escrito) continue;
+        r.tratados.append(id);
+        // Its supply leaves the stock; a refusal is told and the treatment stays.
+        corv::CKardexSalida salida;
+        const bool emitida = salida.CrearSalidaKardexDesdePreventiva(e.idTratamiento, fechaTexto, e.curativa ? 2 : 3,
+                                                                     e.valor, e.idCuenta, id, e.usuario);
+        if (!emitida) ui::msgBox(salida.Error(), ui::vbOKOnly, QString());
     }
+    if (!inicio.ejecutar([&] { t->commit(); })) return Resultado();
     return r;
 }
 
@@ -413,23 +438,22 @@ void frmSalud::MostrarTratamientos(const Entrada& e, const QList<qint32>& animal
     Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
     p.paso = 1;
     frmDatos* datos = nullptr;
+    // As the ribbon's commands of the two kinds open it: for the whole herd.
+    corv::g_estadoAnimal.bSalidaGrabada = false;
     if (!p.ejecutar([&] {
-            datos = e.curativa ? frmDatos::AbrirEn(kCurativa, QStringLiteral("Salud Curativa"))
-                               : frmDatos::AbrirEn(kPreventiva, QStringLiteral("Salud Preventiva"));
+            datos = e.curativa ? frmDatos::AbrirEn(kCurativa, QStringLiteral("Curativa"))
+                               : frmDatos::AbrirEn(kPreventiva, QStringLiteral("Preventiva"));
         }) ||
         !datos)
         return;
     for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     grid::DataGrid& g = datos->grdDatos;
     p.ejecutar([&] {
-        // Only "?" marks are added to the text; every value travels bound.
-        QStringList marcas;
+        // A herd's selection can be thousands: the ids go in a list the query joins; every
+        // other value travels bound.
+        auto lista = std::make_shared<corv::db::IdList>(*corv::g_dbFinca, animales);
+        const QString enLista = QStringLiteral("t.IDAnimal IN (SELECT ID FROM ") + lista->table() + QStringLiteral(")");
         corv::db::Params valores;
-        for (qint32 id : animales) {
-            marcas << QStringLiteral("?");
-            valores.add(id);
-        }
-        const QString enLista = QStringLiteral("t.IDAnimal IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
         valores.add(conv::dateToDb(e.fecha));
         QString sql;
         if (e.curativa) {
@@ -453,6 +477,8 @@ void frmSalud::MostrarTratamientos(const Entrada& e, const QList<qint32>& animal
                   enLista + QStringLiteral(" AND date(t.Fecha) = date(?) AND t.IDPreventiva = ? ORDER BY a.Nombre");
         }
         g.bindReadOnly(corv::g_dbFinca, sql, valores);
+        // The grid may read its rows again while the window is open.
+        QObject::connect(datos, &QObject::destroyed, [lista] {});
     });
     p.paso = 2;
     p.ejecutar([&] {

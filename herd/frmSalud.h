@@ -95,6 +95,7 @@ public:
         qint32 idCuenta = 0;       // 0: no account chosen
         double valor = 0;
         QString detalle;  // curative
+        QString usuario;  // of the supply issue: the logged-in user, "" without a login
     };
     struct Resultado {
         QList<qint32> tratados;   // a row was written

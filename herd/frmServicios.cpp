@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -17,7 +18,10 @@
 #include "comun/basFunciones_formularios.h"
 #include "entry/frmDatos.h"
 #include "herd/CSemenSalida.h"
+#include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"
+#include "platform/ui/cajafecha.h"
+#include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
 
@@ -56,7 +60,7 @@ frmServicios::frmServicios(QWidget* parent) : QDialog(parent) {
     cboToro->setObjectName(QStringLiteral("cboToro"));
     lblFecha = new QLabel(QStringLiteral("Fecha"), marco);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    dpFecha = new QDateEdit(marco);
+    dpFecha = new corv::ui::CajaFecha(marco);
     dpFecha->setObjectName(QStringLiteral("dpFecha"));
     dpFecha->setCalendarPopup(true);
     dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -129,7 +133,23 @@ bool frmServicios::Aceptar(const QList<qint32>& animales) {
     }
     const qint32 idToro = corv::conv::toInt(cboToro->currentData());
     const QDate fecha = dpFecha->date();
-    RegistrarServicios(animales, fecha, idToro);
+    QList<qint32> conPalpacion;
+    RegistrarServicios(animales, fecha, idToro, &conPalpacion);
+    if (!conPalpacion.isEmpty()) {
+        // Their palpation of the day stays as it was; the user learns which ones.
+        QStringList nombres;
+        for (qint32 id : conPalpacion) {
+            QString nombre;
+            Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
+            p.paso = 1;
+            p.ejecutar([&] {
+                nombre = corv::BaseFinca().scalar(QStringLiteral("SELECT Nombre FROM Animales WHERE IDAnimal = ?"), {id}).toString();
+            });
+            nombres << (nombre.isEmpty() ? QString::number(id) : nombre);
+        }
+        corv::ui::msgBox(QStringLiteral("Ya existe una palpación en la misma fecha.\r\n") + nombres.join(QStringLiteral(", ")),
+                         corv::ui::vbInformation, QStringLiteral("Servicios Múltiple"));
+    }
     hide();
     MostrarServicios(animales, fecha);
     accept();
@@ -138,14 +158,31 @@ bool frmServicios::Aceptar(const QList<qint32>& animales) {
 
 void frmServicios::cmdCancelar_Click() { reject(); }
 
-QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, const QDate& fecha, qint32 idToro) {
+QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, const QDate& fecha, qint32 idToro,
+                                               QList<qint32>* palpacionesExistentes) {
     namespace conv = corv::conv;
     QList<qint32> servidas;
     if (!corv::fincaAbierta() || !fecha.isValid()) return servidas;
     const QVariant dia = conv::dateToDb(fecha);
+    corv::db::Database& base = corv::BaseFinca();
+
+    // The services of one confirmation stand or fall together: an error that ends the
+    // recording leaves none of them, so doing it again makes no second row.
+    Procedimiento inicio(QStringLiteral("cmdAceptar_Click"), kObjeto);
+    inicio.paso = 1;
+    std::optional<corv::db::Transaction> t;
+    if (!inicio.ejecutar([&] { t.emplace(base); })) return servidas;
+    // Only a semen straw has a stock to issue from; a live bull issues nothing.
+    bool esPajilla = false;
+    if (!inicio.ejecutar([&] {
+            const QVariant v = base.scalar(QStringLiteral("SELECT EsPajilla FROM Animales WHERE IDAnimal = ?"), {idToro});
+            esPajilla = v.isValid() && conv::toNumber(v) != 0;
+        }))
+        return {};
+
+    QList<qint32> existentes;
     for (qint32 id : animales) {
         Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
-        corv::db::Database& base = corv::BaseFinca();
 
         bool hembra = false;
         p.paso = 1;
@@ -153,7 +190,7 @@ QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, co
                 const QVariant sexo = base.scalar(QStringLiteral("SELECT Sexo FROM Animales WHERE IDAnimal = ?"), {id});
                 hembra = !sexo.isNull() && conv::toInt(sexo) != 0;
             }))
-            break;
+            return {};
         if (!hembra) continue;
 
         // A heat or a service of hers on that day stays as it is.
@@ -164,11 +201,12 @@ QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, co
                                        {id, dia})
                                .isNull();
             }))
-            break;
+            return {};
         if (yaTiene) continue;
 
         // Served again while her last diagnosis still expects a calving: the pregnancy is
-        // taken as lost, so an empty palpation goes first.
+        // taken as lost, so an empty palpation goes first, unless that day already holds
+        // a palpation of hers (one per day: it stays, and the caller is told).
         p.paso = 2;
         if (!p.ejecutar([&] {
                 const QVariant esperado = base.scalar(
@@ -177,31 +215,38 @@ QList<qint32> frmServicios::RegistrarServicios(const QList<qint32>& animales, co
                                    "ORDER BY Fecha DESC LIMIT 1"),
                     {id, dia});
                 const QDate parto = esperado.isNull() ? QDate() : conv::dateFromDb(esperado, false);
-                if (parto.isValid() && parto > fecha)
-                    base.exec(QStringLiteral("INSERT INTO Palpaciones (IDAnimal, IDHallazgoOvarico, DiasGestacion, "
-                                             "Fecha, Tratamiento, Modificado) VALUES (?, 0, 0, ?, '', now())"),
-                              {id, dia});
+                if (!parto.isValid() || parto <= fecha) return;
+                if (!base.scalar(QStringLiteral("SELECT 1 FROM Palpaciones WHERE IDAnimal = ? AND date(Fecha) = date(?)"),
+                                 {id, dia})
+                         .isNull()) {
+                    existentes.append(id);
+                    return;
+                }
+                base.exec(QStringLiteral("INSERT INTO Palpaciones (IDAnimal, IDHallazgoOvarico, DiasGestacion, "
+                                         "Fecha, Tratamiento, Modificado) VALUES (?, 0, 0, ?, '', now())"),
+                          {id, dia});
             }))
-            break;
+            return {};
 
         p.paso = 3;
-        bool escrita = false;
         if (!p.ejecutar([&] {
                 base.exec(QStringLiteral("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha, EsServicio, "
                                          "IDEmpleado, Modificado) VALUES (?, ?, ?, -1, NULL, now())"),
                           {id, idToro, dia});
-                escrita = true;
             }))
-            break;
-        if (escrita) servidas.append(id);
+            return {};
+        servidas.append(id);
 
+        if (!esPajilla) continue;
         p.paso = 4;
         corv::CSemenSalida salida;
         salida.Cantidad = 1;
         salida.Fecha = conv::formatDate(fecha, QStringLiteral("Short date"));
         salida.IDElemento = idToro;
-        salida.Guardar();
+        if (!salida.Guardar()) return {};
     }
+    if (!inicio.ejecutar([&] { t->commit(); })) return {};
+    if (palpacionesExistentes) *palpacionesExistentes = existentes;
     return servidas;
 }
 
@@ -211,25 +256,23 @@ void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& 
     Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
     p.paso = 5;
     frmDatos* datos = nullptr;
+    // As the ribbon's command opens it: for the whole herd.
+    corv::g_estadoAnimal.bSalidaGrabada = false;
     if (!p.ejecutar([&] { datos = frmDatos::AbrirEn(QStringLiteral("Calores"), QStringLiteral("Calores y servicios")); }) ||
         !datos)
         return;
     for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     grid::DataGrid& g = datos->grdDatos;
     p.ejecutar([&] {
-        // Only "?" marks are added to the text; the ids travel bound.
-        QStringList marcas;
-        corv::db::Params valores;
-        for (qint32 id : animales) {
-            marcas << QStringLiteral("?");
-            valores.add(id);
-        }
-        valores.add(corv::conv::dateToDb(fecha));
+        // A herd's selection can be thousands: the ids go in a list the query joins.
+        auto lista = std::make_shared<corv::db::IdList>(*corv::g_dbFinca, animales);
         g.bindReadOnly(corv::g_dbFinca,
-                       QStringLiteral("SELECT Fecha, IDAnimal, IDToro, Observaciones, 0 AS IDEmpleado, EsServicio "
-                                      "FROM CaloresServicios WHERE IDAnimal IN (") +
-                           marcas.join(QStringLiteral(", ")) + QStringLiteral(") AND date(Fecha) = date(?)"),
-                       valores);
+                       QStringLiteral("SELECT Fecha, IDAnimal, IDToro, Observaciones, IDEmpleado, EsServicio "
+                                      "FROM CaloresServicios WHERE IDAnimal IN (SELECT ID FROM ") +
+                           lista->table() + QStringLiteral(") AND date(Fecha) = date(?)"),
+                       {corv::conv::dateToDb(fecha)});
+        // The grid may read its rows again while the window is open.
+        QObject::connect(datos, &QObject::destroyed, [lista] {});
     });
     // The columns and lists of the heats kind, as its layout leaves them; the females and
     // bulls are those of the services' date.

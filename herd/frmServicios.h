@@ -48,12 +48,16 @@ public:
     bool Aceptar(const QList<qint32>& animales);
     void cmdCancelar_Click();
 
-    // The services of one day for the given animals: for each female without a heat or
-    // service that day, the empty palpation when her pregnancy is still running, the
-    // service row and the straw issue. Returns the females that got a service.
-    static QList<qint32> RegistrarServicios(const QList<qint32>& animales, const QDate& fecha, qint32 idToro);
+    // The services of one day for the given animals, in one transaction: for each female
+    // without a heat or service that day, the empty palpation when her pregnancy is still
+    // running (not over a palpation she already has that day: those females are listed in
+    // `palpacionesExistentes`), the service row, and one straw issue when the male is a
+    // semen straw. Returns the females that got a service; none after an error.
+    static QList<qint32> RegistrarServicios(const QList<qint32>& animales, const QDate& fecha, qint32 idToro,
+                                            QList<qint32>* palpacionesExistentes = nullptr);
     // The data-entry grid on the heats and services of the animals on that day (none for
-    // an empty list). Shown read-only until the grid has its own heats-and-services kind,
-    // whose handlers stamp the rows they change.
+    // an empty list), the person in charge shown from each row's IDEmpleado. Shown
+    // read-only until the grid has its own heats-and-services kind, whose handlers stamp
+    // the rows they change.
     static void MostrarServicios(const QList<qint32>& animales, const QDate& fecha);
 };

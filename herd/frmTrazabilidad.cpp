@@ -17,6 +17,7 @@
 #include "herd/CAnimal.h"
 #include "platform/core/conv.h"
 #include "platform/grid/gridview.h"
+#include "platform/ui/cajafecha.h"
 
 using corv::Procedimiento;
 namespace bf = corv::basFunciones;
@@ -68,7 +69,7 @@ frmTrazabilidad::frmTrazabilidad(QWidget* parent) : QWidget(parent) {
     Label2 = etiqueta(this, "Label2", QStringLiteral("Valor ingreso:"));
     lblValorIngreso = etiqueta(this, "lblValorIngreso", QString());
     lblFecha = etiqueta(this, "lblFecha", QStringLiteral("Fecha:"));
-    dpFecha = control<QDateEdit>(this, "dpFecha", "lblFecha");
+    dpFecha = control<corv::ui::CajaFecha>(this, "dpFecha", "lblFecha");
     dpFecha->setMinimumDate(FechaCero());
     dpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dpFecha->setReadOnly(true);

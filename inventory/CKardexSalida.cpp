@@ -5,6 +5,7 @@
 #include "comun/CParametrosVarios.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
 #include "inventory/CCorreoEnviado.h"
 #include "inventory/CLimiteElemento.h"
 #include "inventory/CListaCorreo.h"
@@ -76,6 +77,141 @@ double CKardexSalida::ObtenerDisponibleEnFecha(qint32 idElemento, const QString&
         disponible = conv::roundHalfAway(contado + entradas - salidas, 2);
     });
     return disponible;
+}
+
+double CKardexSalida::ObtenerValorPonderadoEnFecha(qint32 idElemento, const QString& fecha) {
+    Procedimiento p(QStringLiteral("ObtenerValorPonderadoEnFecha"), kObjeto);
+    p.paso = 1;
+    double valor = 0;
+    p.ejecutar([&] {
+        const auto d = conv::parseDate(fecha);
+        if (!d) throw corv::Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos"));
+        const QString hasta = conv::isoDate(*d);
+        const QString conteo = finca()
+                                   .scalar(QStringLiteral("SELECT max(Fecha) FROM InventarioKardex WHERE IDElemento = ? "
+                                                          "AND Fecha <= ?"),
+                                           {idElemento, hasta})
+                                   .toString();
+        double valorConteo = 0, cantidadConteo = 0;
+        if (!conteo.isEmpty()) {
+            const auto f = finca().firstRow(QStringLiteral("SELECT sum(Valor) AS Valor, sum(Cantidad) AS Cantidad FROM "
+                                                           "InventarioKardex WHERE IDElemento = ? AND Fecha = ?"),
+                                            {idElemento, conteo});
+            valorConteo = f->value(QStringLiteral("Valor")).toDouble();
+            cantidadConteo = qMax(0.0, f->value(QStringLiteral("Cantidad")).toDouble());
+        }
+        const auto e = finca().firstRow(
+            QStringLiteral("SELECT sum(ValorUnitario) AS Valor, sum(Cantidad) AS Cantidad FROM EntradasKardex WHERE "
+                           "IDElemento = ? AND Fecha <= ? AND (? = '' OR Fecha >= ?)"),
+            {idElemento, hasta, conteo, conteo});
+        const double cantidad = cantidadConteo + e->value(QStringLiteral("Cantidad")).toDouble();
+        if (cantidad == 0) return;
+        valor = conv::roundHalfAway((valorConteo + e->value(QStringLiteral("Valor")).toDouble()) / cantidad, 2);
+    });
+    return valor;
+}
+
+QDate CKardexSalida::ObtenerFechaCierre() {
+    Procedimiento p(QStringLiteral("ObtenerFechaCierre"), kObjeto);
+    p.paso = 1;
+    QDate cierre;
+    p.ejecutar([&] {
+        const QVariant v = finca().scalar(QStringLiteral("SELECT max(Fecha) FROM InventarioKardex"));
+        const QDate ultimo = v.isValid() ? conv::dateFromDb(v, false) : QDate();
+        if (ultimo.isValid()) cierre = QDate(ultimo.year(), ultimo.month(), 1);
+    });
+    return cierre;
+}
+
+bool CKardexSalida::CrearSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
+                                                     double cantidad, qint32 idCuenta, qint32 idAnimal,
+                                                     const QString& usuario) {
+    Procedimiento p(QStringLiteral("CrearSalidaKardexDesdePreventiva"), kObjeto);
+    p.paso = 1;
+    bool graba = false;
+    if (!p.ejecutar([&] { graba = CParametrosVarios().GrabarMovimientosKardex() == QLatin1String("SI"); })) return true;
+    if (!graba) return true;
+
+    // The treatment's supply item is the one of the same description.
+    qint32 idElemento = 0;
+    QString descripcion;
+    p.paso = 2;
+    if (!p.ejecutar([&] {
+            const auto f = finca().firstRow(
+                QStringLiteral("SELECT e.IDElemento AS IDElemento, e.Descripcion AS Descripcion FROM ListaPreventiva p "
+                               "JOIN ListaElementos e ON e.Descripcion = p.DescripcionTratamiento "
+                               "WHERE p.IDPreventiva = ? ORDER BY e.IDElemento LIMIT 1"),
+                {idPreventiva});
+            if (!f) return;
+            idElemento = conv::toInt(f->value(QStringLiteral("IDElemento")));
+            descripcion = f->value(QStringLiteral("Descripcion")).toString();
+        }))
+        return false;
+    // A treatment recorded only as an event consumes no supply.
+    if (idElemento == 0) return true;
+
+    const auto dia = conv::parseDate(fecha);
+    if (!dia) {
+        error_ = QStringLiteral("No se puede registrar la salida de kardex del tratamiento, pues la fecha de ingreso "
+                                "ya fue cerrada.");
+        return false;
+    }
+    const double disponible = ObtenerDisponibleEnFecha(idElemento, fecha);
+    if (disponible < cantidad) {
+        error_ = QStringLiteral("No puede sacar ") + conv::numberToText(cantidad) + QStringLiteral(" unidad(es) de ") +
+                 descripcion + QStringLiteral(", pues hay ") + conv::numberToText(disponible) +
+                 QStringLiteral(" unidad(es) disponible(s) en la fecha ") + conv::isoDate(*dia) + QStringLiteral(".");
+        return false;
+    }
+    const double valor = conv::roundHalfAway(ObtenerValorPonderadoEnFecha(idElemento, fecha) * cantidad, 4);
+    const QDate cierre = ObtenerFechaCierre();
+    if (cierre.isValid() && *dia < cierre) {
+        error_ = QStringLiteral("No se puede registrar la salida de kardex del tratamiento, pues la fecha de ingreso "
+                                "ya fue cerrada.");
+        return false;
+    }
+    p.paso = 3;
+    bool guardada = false;
+    p.ejecutar([&] {
+        finca().exec(QStringLiteral("INSERT INTO SalidasKardex (IDElemento, Fecha, Motivo, Cantidad, Valor, "
+                                    "IDMotivoSalidaKardex, IDListaCuentasKardex, IDAnimal, Usuario, Modificado) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, now())"),
+                     {idElemento, conv::dateToDb(*dia), descripcion, cantidad, valor, idMotivoSalida,
+                      idCuenta, idAnimal, usuario});
+        guardada = true;
+    });
+    // A failed save is not the caller's refusal: the result stays true, without the check.
+    if (guardada) {
+        if (diferirAlerta) elementoPorAvisar_ = idElemento;
+        else ProcesarLimiteMinimoInsumoMensaje(idElemento);
+    }
+    return true;
+}
+
+bool CKardexSalida::EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha,
+                                                        qint32 idMotivoSalida, double cantidad, qint32 idCuenta,
+                                                        qint32 idAnimal) {
+    Procedimiento p(QStringLiteral("EliminarSalidaKardexDesdePreventiva"), kObjeto);
+    p.paso = 1;
+    return p.ejecutar([&] {
+        const auto dia = conv::parseDate(fecha);
+        if (!dia) return;
+        db::Database& db = finca();
+        const QVariant elemento = db.scalar(
+            QStringLiteral("SELECT e.IDElemento FROM ListaPreventiva p JOIN ListaElementos e "
+                           "ON e.Descripcion = p.DescripcionTratamiento WHERE p.IDPreventiva = ? "
+                           "ORDER BY e.IDElemento LIMIT 1"),
+            {idPreventiva});
+        if (!elemento.isValid()) return;
+        // Only this animal's issue: another animal treated alike that day keeps its own.
+        const QVariant salida = db.scalar(
+            QStringLiteral("SELECT IDSalida FROM SalidasKardex WHERE IDElemento = ? AND date(Fecha) = date(?) "
+                           "AND IDMotivoSalidaKardex = ? AND (IDListaCuentasKardex = ? OR IDListaCuentasKardex IS NULL) "
+                           "AND Cantidad = ? AND IFNULL(IDAnimal, 0) = ? ORDER BY IDSalida DESC LIMIT 1"),
+            {elemento, conv::dateToDb(*dia), idMotivoSalida, idCuenta, cantidad, idAnimal});
+        if (!salida.isValid()) return;
+        basFunciones::EliminarRegistrando(db, 59, "GuidKardexSalida", "IDSalida = ?", {salida});
+    });
 }
 
 bool CKardexSalida::EnviarCorreoLimiteMinimo(qint32 idElemento, qint32 idLimite, double cantidadMinima,

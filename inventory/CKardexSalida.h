@@ -4,6 +4,7 @@
 // of an item against its minimum levels with its alert mail, and the resend of the
 // alerts that did not go out. The issue record itself (load, save, treatments) is
 // completed with the supplies subsystem.
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,33 @@ public:
     // Available quantity of the item at the date (text in the system's date forms):
     // latest count on or before the date + entries - exits since that count.
     double ObtenerDisponibleEnFecha(qint32 idElemento, const QString& fecha);
+    // The weighted unit value of the item at the date: (value + quantity of its latest count
+    // on or before the date, plus those of the entries since) as value / quantity, two
+    // decimals; 0 when there is no quantity.
+    double ObtenerValorPonderadoEnFecha(qint32 idElemento, const QString& fecha);
+    // The supplies closing date: the first day of the newest month holding counts; invalid
+    // when there are none. A date before it is closed.
+    QDate ObtenerFechaCierre();
+
+    // The supply issue of a treatment: nothing (true) unless the farm records supply
+    // movements (GrabarMovimientosKardex "SI"); a treatment that is no supply item issues
+    // nothing. Refused (false, the reason in Error) when the stock at the date is short or
+    // the date is closed; otherwise the issue is saved at the weighted value, the item's
+    // minimum stock is checked, and the result is true.
+    bool CrearSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
+                                          double cantidad, qint32 idCuenta, qint32 idAnimal, const QString& usuario);
+    // While true, an issue saved does not check the item's minimum stock at once: the item
+    // waits in ElementoPorAvisar for its caller, who checks it once its own transaction is
+    // committed (ProcesarLimiteMinimoInsumoMensaje).
+    bool diferirAlerta = false;
+    qint32 ElementoPorAvisar() const { return elementoPorAvisar_; }
+
+    // Undoes the supply issue of one animal's treatment row: the newest issue of the
+    // treatment's item (the item of the same description) on that day, with that reason,
+    // that account (or none) and that quantity, for that animal; logged for the web copy and
+    // deleted together. True when done or when there was none; false after a failure.
+    bool EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
+                                             double cantidad, qint32 idCuenta, qint32 idAnimal);
 
     // The check with the user's feedback (message box and a log row in CorreoEnviado).
     void ProcesarLimiteMinimoInsumoMensaje(qint32 idElemento);
@@ -41,6 +69,7 @@ private:
 
     QString error_;
     bool enviado_ = false;
+    qint32 elementoPorAvisar_ = 0;
     std::unique_ptr<CCorreoEnviado> correo_;  // the log row of the current attempt
 };
 

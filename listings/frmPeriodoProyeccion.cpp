@@ -16,6 +16,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "listings/basListados.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool esIntervalo(int n) {
 }
 
 QDateEdit* selector(QWidget* parent, const char* nombre) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new corv::ui::CajaFecha(parent);
     d->setObjectName(QLatin1String(nombre));
     d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
     d->setCalendarPopup(true);

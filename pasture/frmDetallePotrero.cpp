@@ -23,6 +23,8 @@
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
+#include "platform/ui/cajafecha.h"
+#include "platform/ui/numeros.h"
 #include "platform/ui/prompter.h"
 
 using corv::Procedimiento;
@@ -80,7 +82,7 @@ frmDetallePotrero::frmDetallePotrero(QWidget* parent) : QDialog(parent) {
     // Animals present
     auto* pastoreo = new QWidget(picPotrero);
     auto* gp = new QGridLayout(pastoreo);
-    dtFecha = new QDateEdit(QDate::currentDate(), pastoreo);
+    dtFecha = new corv::ui::CajaFecha(QDate::currentDate(), pastoreo);
     dtFecha->setObjectName(QStringLiteral("dtFecha"));
     dtFecha->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
     dtFecha->setCalendarPopup(true);
@@ -302,12 +304,19 @@ void frmDetallePotrero::cmdApply_Click() {
         ~Puntero() { QApplication::restoreOverrideCursor(); }
     } puntero;
     auto& db = *corv::g_dbFinca;
+    m_guardado = false;
+
+    // What cannot be stored is said before anything is written, and the card stays open
+    // with what was typed.
+    const bool resena = TabSeleccionada() == QLatin1String("Resena");
+    if (resena && !ui::exigirNumero(txtArea)) return;
 
     if (corv::g_bFichaModificada) {
         const QString nombre = txtPotrero->text().trimmed();
         // A nameless installation would show as an empty node that cannot be told apart.
         if (nombre.isEmpty()) {
             ui::msgBox(QStringLiteral("Escriba el nombre del potrero."), ui::vbInformation);
+            txtPotrero->setFocus();
             return;
         }
         p.paso = 1;
@@ -334,14 +343,16 @@ void frmDetallePotrero::cmdApply_Click() {
     }
 
     p.paso = 3;
-    // A new card saved with nothing typed has no row yet: the root is never written.
-    if (TabSeleccionada() == QLatin1String("Resena") && cboPastoreo->currentIndex() >= 0 && m_idPotrero != 0) {
+    // A new card saved with nothing typed has no row yet: the root is never written. The
+    // description is stored whether or not a grazing kind is chosen; with none chosen the
+    // paddock keeps the kind it had.
+    if (resena && m_idPotrero != 0) {
         const double area = corv::conv::val(txtArea->text());
+        const QVariant pastoreo = cboPastoreo->currentIndex() >= 0 ? cboPastoreo->currentData() : QVariant();
         if (!p.ejecutar([&] {
                 db.exec(QStringLiteral("UPDATE Potreros SET Area = ?, FuentesDeAgua = ?, TipoPasto = ?, Topografia = ?, "
-                                       "IDPastoreo = ?, Modificado = now() WHERE IDPotrero = ?"),
-                        {area, txtFuentes->text(), txtPasto->text(), txtTopografia->text(), cboPastoreo->currentData(),
-                         m_idPotrero});
+                                       "IDPastoreo = COALESCE(?, IDPastoreo), Modificado = now() WHERE IDPotrero = ?"),
+                        {area, txtFuentes->text(), txtPasto->text(), txtTopografia->text(), pastoreo, m_idPotrero});
             }))
             return;
         if (tabPotrero->count() == 1) agregarTab(QStringLiteral("Pastoreo"), QStringLiteral("Pastoreo"));
@@ -350,10 +361,13 @@ void frmDetallePotrero::cmdApply_Click() {
     ui::msgBox(QStringLiteral("Creación o modificación realizada."), ui::vbInformation);
     cmdApply->setEnabled(false);
     cmdCancel->setText(QStringLiteral("Cerrar"));
+    m_guardado = true;
 }
 
 void frmDetallePotrero::cmdOK_Click() {
     cmdApply_Click();
+    // A refused save keeps the card open with what was typed.
+    if (!m_guardado) return;
     accept();
 }
 

@@ -67,6 +67,8 @@ public:
     void cboPastoreo_Change();
 
     // ---- Buttons ---------------------------------------------------------------------------
+    // Stores the card; what cannot be stored (no name, an area that is no number) is said
+    // and nothing is written. "Aceptar" closes the card only after a save that went through.
     void cmdApply_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -75,5 +77,6 @@ private:
     void agregarTab(const QString& titulo, const QString& clave);
     void marcarModificada();
     bool m_cargando = false;  // filling the boxes from the farm file is no edit
+    bool m_guardado = false;  // the last "Grabar" stored everything (or had nothing to store)
     qint32 m_idPotrero = 0;
 };

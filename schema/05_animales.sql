@@ -114,6 +114,7 @@ CREATE TABLE EntradaAnimales (
     IDTransaccion INTEGER,
     IDGranja INTEGER,
     Origen VARCHAR(255),      -- the farm or seller it came from
+    GuiaMovilizacion VARCHAR(50),  -- the movement permit that came with the animal
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimalEntrada TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -162,9 +163,8 @@ CREATE TABLE Partos (
     GuidParto TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_Partos_IDAnimal ON Partos (IDAnimal, Fecha);
--- The repair of duplicate calvings groups by the first two; deleting a calf clears its
--- calvings; with the date, the calvings of the herd by a date are read from the index alone.
-CREATE INDEX IX_Partos_IDAnimal_IDParto ON Partos (IDAnimal, IDParto, Fecha);
+-- The repair of duplicate calvings groups by these two; deleting a calf clears its calvings.
+CREATE INDEX IX_Partos_IDAnimal_IDParto ON Partos (IDAnimal, IDParto);
 CREATE INDEX IX_Partos_IDCria ON Partos (IDCria);
 CREATE INDEX IX_Partos_IDCria2 ON Partos (IDCria2);
 
@@ -200,6 +200,7 @@ CREATE TABLE Palpaciones (
     IDHallazgoSecrecion INTEGER DEFAULT 0,
     FechaPartoEsperado DATE,
     Tratamiento TEXT,
+    IDVitTecnico INTEGER DEFAULT 0,              -- VitTecnico: the in-vitro technician; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPalpacion TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -225,7 +226,10 @@ CREATE INDEX IX_Curativa_IDAnimal ON Curativa (IDAnimal, Fecha);
 CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
+    IDPadre INTEGER,          -- the sire's IDAnimal
     IDMadreGenetica INTEGER,  -- the donor's IDAnimal
+    IDCria INTEGER DEFAULT 0, -- the calf recorded for the transfer; 0 none
+    EdadEmbrion INTEGER,      -- the embryo's age in days
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}

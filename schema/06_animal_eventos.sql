@@ -225,3 +225,86 @@ CREATE TABLE SalidasSemen (
     GuidSemenSalida TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_SalidasSemen_IDElemento ON SalidasSemen (IDElemento, Fecha);
+
+-- Height at the sacrum and scrotal perimeter: one row per animal and day.
+CREATE TABLE ASacro (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Altura INTEGER,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidAlturaSacro TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ASacro_IDAnimal ON ASacro (IDAnimal, Fecha);
+CREATE TABLE PEscrotal (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    PEscrotal INTEGER,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidPerimetroEscrotal TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_PEscrotal_IDAnimal ON PEscrotal (IDAnimal, Fecha);
+
+-- Lameness scorings: the locomotion score 1-5 and the limbs affected.
+CREATE TABLE Cojeras (
+    IDCojera INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATE,
+    PuntajeLocomocion INTEGER,
+    Atras_Der BOOLEAN DEFAULT 0,
+    Atras_Izq BOOLEAN DEFAULT 0,
+    Adelante_Der BOOLEAN DEFAULT 0,
+    Adelante_Izq BOOLEAN DEFAULT 0,
+    Tratamiento VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidCojera TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_Cojeras_IDAnimal ON Cojeras (IDAnimal, Fecha);
+
+-- Mastitis tests: the score of each udder quarter (0 to 10; empty when not tested).
+CREATE TABLE ControlMastitis (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Ade_Der DOUBLE,                              -- front right
+    Det_Der DOUBLE,                              -- rear right
+    Det_Izq DOUBLE,                              -- rear left
+    Ade_Izq DOUBLE,                              -- front left
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidControlMastitis TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ControlMastitis_IDAnimal ON ControlMastitis (IDAnimal, Fecha);
+
+-- Ultrasound carcass measures: loin eye area, back fat depth, weight, and the codes of the
+-- technicians who took and who read the image.
+CREATE TABLE MedicionUltrasonido (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    AreaLomo DOUBLE,
+    Profundidad DOUBLE,                          -- back fat
+    Peso DOUBLE,
+    CodigoTecnicoMuestra VARCHAR(50),
+    CodigoTecnicoInterpreta VARCHAR(50),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidMedicionUltrasonido TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_MedicionUltrasonido_IDAnimal ON MedicionUltrasonido (IDAnimal, Fecha);
+
+-- The technicians who palpate in-vitro recipients.
+CREATE TABLE VitTecnico (
+    IDVitTecnico INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitTecnico TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- The letter of each birth year, for coded animal names (not synchronised).
+CREATE TABLE Anno (
+    Anno INTEGER PRIMARY KEY,
+    Letra VARCHAR(10),
+    Modificado DATETIME DEFAULT {{AHORA}}
+);

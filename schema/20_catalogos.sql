@@ -92,3 +92,12 @@ CREATE TABLE ListaDiagnosticos (
     Creado DATETIME DEFAULT {{AHORA}},
     GuidListaDiagnostico TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
+
+-- Where animals come from (re-entries and loaded animals).
+CREATE TABLE ListaOrigen (
+    IDOrigen INTEGER PRIMARY KEY AUTOINCREMENT,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidListaOrigen TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);

@@ -20,7 +20,11 @@ CREATE INDEX IX_CaloresServicios_IDAnimal ON CaloresServicios (IDAnimal, Fecha);
 
 CREATE TABLE Abortos (
     IDAnimal INTEGER,
+    Aborto INTEGER,                              -- the abortion's number among the female's
     Fecha DATE,
+    EdadFeto INTEGER,                            -- days
+    Sexo BOOLEAN DEFAULT 0,                      -- of the foetus: -1 female, 0 male
+    Observaciones VARCHAR(255),                  -- a single blank when none were given
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidAborto TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -31,6 +35,7 @@ CREATE TABLE Pesajes (
     IDAnimal INTEGER,
     Fecha DATE,
     Peso DOUBLE,
+    Condicion DOUBLE DEFAULT 0,                  -- body condition noted with the weighing; 0 none
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidPesaje TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -91,12 +96,15 @@ CREATE TABLE Razas (
     GuidListaRaza TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
--- Palpation findings.
--- Parte: 0 ovaries, 1 uterus, 2 secretion.
+-- Palpation findings. Parte is the organ a finding describes (0 the ovaries, 1 the uterus,
+-- 2 the secretion); the grid's lists offer each column the findings of its organ. Some
+-- readers take Descripcion as the fifth field: keep the order.
 CREATE TABLE ListaHallazgos (
     IDHallazgo INTEGER PRIMARY KEY AUTOINCREMENT,
-    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
     Parte INTEGER DEFAULT 0,
+    Izquierdo BOOLEAN,
+    Derecho BOOLEAN,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidListaHallazgo TEXT COLLATE NOCASE DEFAULT {{GUID}}

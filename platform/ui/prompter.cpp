@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "platform/core/paths.h"
+#include "platform/settings/settings.h"
 
 namespace corv::ui {
 
@@ -21,11 +26,21 @@ std::unique_ptr<Prompter>& installed() {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
-// Where a file dialog opens: the proposed name inside the initial folder.
+const QString kUltimaCarpeta = QStringLiteral("UltimaCarpetaDialogos");
+
+// Where a file dialog opens: the proposed name inside the start folder.
 QString startPath(const FileDialogSpec& spec) {
-    if (spec.fileName.isEmpty()) return spec.initialDir;
-    if (spec.initialDir.isEmpty()) return spec.fileName;
-    return QDir(spec.initialDir).filePath(spec.fileName);
+    const QString carpeta = startFolder(spec.initialDir);
+    if (spec.fileName.isEmpty()) return carpeta;
+    if (QFileInfo(spec.fileName).isAbsolute()) return spec.fileName;
+    return QDir(carpeta).filePath(spec.fileName);
+}
+
+bool dentroDe(const QString& ruta, const QString& carpeta) {
+    if (carpeta.isEmpty()) return false;
+    const QString r = QDir::cleanPath(QFileInfo(ruta).absoluteFilePath());
+    const QString c = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());
+    return r == c || r.startsWith(c + QLatin1Char('/'));
 }
 
 struct ButtonInfo {
@@ -48,6 +63,23 @@ const ButtonInfo& buttonFor(int answer) {
 }
 
 }  // namespace
+
+QString startFolder(const QString& requested) {
+    if (!requested.isEmpty() && QFileInfo(requested).isDir() && !dentroDe(requested, paths::programDir()))
+        return requested;
+    const QString ultima = settings::getText(settings::kApp, settings::kSection, kUltimaCarpeta);
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir() && !dentroDe(ultima, paths::programDir())) return ultima;
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
+    return QDir::homePath();
+}
+
+void rememberFolder(const QString& chosenPath, bool isFolder) {
+    if (chosenPath.isEmpty()) return;
+    const QString carpeta = isFolder ? chosenPath : QFileInfo(chosenPath).absolutePath();
+    if (!QFileInfo(carpeta).isDir()) return;
+    settings::saveText(settings::kApp, settings::kSection, kUltimaCarpeta, QDir::cleanPath(carpeta));
+}
 
 QList<int> answersFor(int flags) {
     switch (flags & kButtonsMask) {
@@ -127,22 +159,30 @@ std::optional<QString> QtPrompter::inputBox(const QString& prompt, const QString
 }
 
 QString QtPrompter::openFile(const FileDialogSpec& spec) {
-    return QFileDialog::getOpenFileName(dialogParent(), spec.title, startPath(spec),
-                                        toQtFilter(spec.filter));
+    const QString ruta = QFileDialog::getOpenFileName(dialogParent(), spec.title, startPath(spec),
+                                                      toQtFilter(spec.filter));
+    rememberFolder(ruta);
+    return ruta;
 }
 
 QStringList QtPrompter::openFiles(const FileDialogSpec& spec) {
-    return QFileDialog::getOpenFileNames(dialogParent(), spec.title, startPath(spec),
-                                         toQtFilter(spec.filter));
+    const QStringList rutas = QFileDialog::getOpenFileNames(dialogParent(), spec.title, startPath(spec),
+                                                            toQtFilter(spec.filter));
+    if (!rutas.isEmpty()) rememberFolder(rutas.first());
+    return rutas;
 }
 
 QString QtPrompter::saveFile(const FileDialogSpec& spec) {
-    return QFileDialog::getSaveFileName(dialogParent(), spec.title, startPath(spec),
-                                        toQtFilter(spec.filter));
+    const QString ruta = QFileDialog::getSaveFileName(dialogParent(), spec.title, startPath(spec),
+                                                      toQtFilter(spec.filter));
+    rememberFolder(ruta);
+    return ruta;
 }
 
 QString QtPrompter::chooseFolder(const QString& title, const QString& initial) {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, initial);
+    const QString carpeta = QFileDialog::getExistingDirectory(dialogParent(), title, startFolder(initial));
+    rememberFolder(carpeta, true);
+    return carpeta;
 }
 
 bool QtPrompter::choosePrinter(QPrinter& printer) {

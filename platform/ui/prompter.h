@@ -49,9 +49,16 @@ QString titleOrDefault(const QString& title);
 struct FileDialogSpec {
     QString title;
     QString filter;      // "Descripción|*.ext;*.ext2|Descripción 2|*.x"
-    QString initialDir;
+    QString initialDir;  // empty, missing or the program's own folder: see startFolder
     QString fileName;    // proposed name
 };
+
+// Where a file or folder dialog opens: the given folder when it exists and is not the
+// program's read-only folder (nor inside it); otherwise the folder the user last chose a
+// file in, or else the user's documents folder (the home folder when there is none).
+QString startFolder(const QString& requested = {});
+// Remembers the folder of a chosen file (or the chosen folder) for the next dialog.
+void rememberFolder(const QString& chosenPath, bool isFolder = false);
 
 // "Fincas|*.fin|Todos|*.*" -> "Fincas (*.fin);;Todos (*.*)"
 QString toQtFilter(const QString& filter);

@@ -163,13 +163,39 @@ void PageView::navigate(const QString& path) {
 }
 
 void PageView::navigate(const QUrl& url) {
+    lastUrl_ = url;
+    lastWasHtml_ = false;
+    lastHtml_.clear();
     loading_ = true;
     view()->load(url);
 }
 
 void PageView::setHtml(const QString& html, const QUrl& baseUrl) {
+    lastHtml_ = html;
+    lastBase_ = baseUrl;
+    lastWasHtml_ = true;
     loading_ = true;
     view()->setHtml(html, baseUrl);
+}
+
+void PageView::reload() {
+    if (lastWasHtml_) {
+        setHtml(lastHtml_, lastBase_);
+    } else if (lastUrl_.isValid()) {
+        navigate(lastUrl_);
+    }
+}
+
+void PageView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!hidden_) return;
+    hidden_ = false;
+    reload();
+}
+
+void PageView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (lastWasHtml_ || lastUrl_.isValid()) hidden_ = true;
 }
 
 bool PageView::waitForLoad(int timeoutMs) {

@@ -52,9 +52,19 @@ public:
     // starts the page engine (its start costs a tenth of a second).
     QWebEngineView* view() const;
 
+    // Loads the page shown last again: the file as it is on disk now, or the same HTML.
+    // Nothing happens when no page was shown yet.
+    void reload();
+
 signals:
     void loadFinished(bool ok);
     void pageEvent(const corv::web::PageEvent& event);
+
+protected:
+    // A view shown again after it was hidden loads its page again: the engine may have
+    // dropped what it drew while hidden, and the page's file may have been written since.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Calls the element helper of the bridge script; throws 91 for a missing element.
@@ -66,6 +76,12 @@ private:
     PageBridge* bridge_;
     bool loading_ = false;
     bool lastLoadOk_ = false;
+    // What was shown last, to load it again.
+    QUrl lastUrl_;
+    QString lastHtml_;
+    QUrl lastBase_;
+    bool lastWasHtml_ = false;
+    bool hidden_ = false;
 };
 
 // The object the page talks to; public only for the meta-object system.

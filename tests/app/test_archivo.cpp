@@ -18,12 +18,14 @@
 
 #include "comun/Globales.h"
 #include "comun/basActualizador.h"
+#include "app/cinta.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "app/frmReporteActualizador.h"
 #include "platform/core/conv.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
+#include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
@@ -186,14 +188,16 @@ TEST_F(ArchivoFinca, OpenCommandProtectsTheFileAndShowsTheFarm) {
     EXPECT_TRUE(hayParametro(QStringLiteral("FechaUltimaCopiaExterna")));
     EXPECT_FALSE(parametro(QStringLiteral("FechaUltimaCopiaExterna")).isValid());
 
-    // The silent copy is the file as it was before this opening, with its date.
+    // The silent copy of the plain file was taken once the opening had given it the
+    // password: BackupCorval keeps no farm data in clear.
     const auto despues = copiasSilenciosas(QStringLiteral("Hacienda"));
     ASSERT_EQ(despues.size(), antes.size() + 1);
     QString copia;
     for (const QString& c : despues)
         if (!antes.contains(c)) copia = paths::dataFile(QStringLiteral("BackupCorval/") + c);
-    EXPECT_EQ(resumen(copia), original);
-    EXPECT_TRUE(esPlano(copia));
+    EXPECT_NE(resumen(copia), original);
+    EXPECT_FALSE(esPlano(copia));
+    EXPECT_TRUE(db::Database::open(copia)->tableExists(QStringLiteral("ParametrosVarios")));
 }
 
 TEST_F(ArchivoFinca, TheFarmNameComesFromTheFileTitle) {
@@ -360,10 +364,47 @@ TEST_F(ArchivoFinca, CreateMakesAnEmptyFarmFromTheTemplateAndOpensIt) {
     EXPECT_EQ(settings::getText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo")), r);
     EXPECT_EQ(parametro(QStringLiteral("ConstruccionBase")).toString(),
               QString::number(basActualizador::RevisionPrograma()));
-    // No reminder and no silent copy for a new file.
-    EXPECT_FALSE(hayParametro(QStringLiteral("FechaUltimaCopiaExterna")));
+    // No reminder and no silent copy for a new file: it counts as backed up today.
+    EXPECT_EQ(parametro(QStringLiteral("FechaUltimaCopiaExterna")).toString(), conv::isoDate(QDate::currentDate()));
     EXPECT_TRUE(copiasSilenciosas(QStringLiteral("Nueva")).isEmpty());
     EXPECT_EQ(g_dbFinca->scalar(QStringLiteral("SELECT count(*) FROM Animales")).toInt(), 0);
+}
+
+TEST_F(ArchivoFinca, AFarmCreatedTodayIsNotRemindedOfABackupWhenOpenedAgain) {
+    const QString r = ruta(QStringLiteral("Reciente.fin"));
+    sp->expectSaveFile(r);
+    principal->mnuNueva_Click();
+    ASSERT_TRUE(fincaAbierta());
+
+    // Opening it again asks only to close the open farm: no backup question.
+    sp->expectOpenFile(r);
+    sp->expectMsgBox(ui::vbOK, kPreguntaCierre);
+    principal->mnuArAbrir_Click();
+    ASSERT_TRUE(fincaAbierta());
+    EXPECT_EQ(g_sRutaFinca, r);
+    EXPECT_EQ(sp->pending(), 0u);
+    for (const auto& pregunta : sp->prompts()) EXPECT_FALSE(pregunta.text.contains(QStringLiteral("backup")));
+}
+
+TEST_F(ArchivoFinca, TheRecentFileFollowsEveryOpenAndCreateAtOnce) {
+    cinta::CrearCintaOpciones();
+    const auto recientes = [] { return cinta::ObtenerCinta()->systemMenu().recentFiles(); };
+    EXPECT_TRUE(recientes().isEmpty());
+
+    const QString nueva = ruta(QStringLiteral("Nueva.fin"));
+    sp->expectSaveFile(nueva);
+    principal->mnuNueva_Click();
+    EXPECT_EQ(recientes(), QStringList{nueva});
+
+    const QString otra = ruta(QStringLiteral("Otra.fin"));
+    copiarPlantilla(otra);
+    sp->expectOpenFile(otra);
+    sp->expectMsgBox(ui::vbOK, kPreguntaCierre);
+    // A bare copy of the template was never made by the create command: it is reminded.
+    sp->expectMsgBox(ui::vbNo, QStringLiteral("Es tiempo de sacar backup"));
+    principal->mnuArAbrir_Click();
+    ASSERT_EQ(g_sRutaFinca, otra);
+    EXPECT_EQ(recientes(), QStringList{otra});
 }
 
 TEST_F(ArchivoFinca, DecliningToReplaceAnExistingFileLeavesNoFarmOpen) {

@@ -148,6 +148,7 @@ TEST_F(DisposicionesTest, WidthsFormatsAndListsFollowEachKind) {
     EXPECT_EQ(d->grdDatos.column(col::Capitalizacion::Valor).numberFormat(), "Currency");
 
     db().exec("INSERT INTO ListaCuentasKardex (Descripcion) VALUES ('Caja')");
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own treatments
     db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento, Activo) VALUES ('Aftosa', -1), ('Viejo', 0)");
     d = abrir("Preventiva");
     EXPECT_EQ(textos(d->grdDatos.column(col::Preventiva::IDPreventiva)), QStringList{"Aftosa"});
@@ -162,31 +163,30 @@ TEST_F(DisposicionesTest, WidthsFormatsAndListsFollowEachKind) {
     EXPECT_EQ(d->grdDatos.column(col::DispositivoRumitag::TipoDispositivo).valueList().count(), 4);
 }
 
-TEST_F(DisposicionesTest, EventKindsOpenEmptyAndWaitForTheirRowChecksBeforeWriting) {
+TEST_F(DisposicionesTest, EventKindsOpenEmptyForNewRows) {
     animal({1, "Lola"});
     db().exec("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio) VALUES (1, '2024-01-01', 0)");
     db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (1, '2024-01-01', 300)");
     for (const QString& clave : {QStringLiteral("Calores"), QStringLiteral("Palpaciones"), QStringLiteral("Partos"),
                                  QStringLiteral("Ordeno"), QStringLiteral("Leche"), QStringLiteral("Secado"),
                                  QStringLiteral("Peso"), QStringLiteral("CondicionCorporal"), QStringLiteral("Destetes"),
-                                 QStringLiteral("Preventiva"), QStringLiteral("Visitas"), QStringLiteral("Mercado")}) {
+                                 QStringLiteral("Preventiva"), QStringLiteral("Visitas"), QStringLiteral("Mercado"),
+                                 QStringLiteral("Curativa"), QStringLiteral("Mastitis"), QStringLiteral("Cojeras"),
+                                 QStringLiteral("Transferencia"), QStringLiteral("MedicionUltrasonido")}) {
         SCOPED_TRACE(clave.toStdString());
         frmDatos* d = abrir(clave);
+        // Only the add row: the rows stored stay out of the grid.
         EXPECT_EQ(d->grdDatos.rowCount(), 0);
-        EXPECT_TRUE(frmDatos::SoloLectura(clave));
-        EXPECT_FALSE(d->grdDatos.allowAddNew());
-        EXPECT_EQ(d->grdDatos.displayRowCount(), 0);
+        EXPECT_TRUE(d->grdDatos.allowAddNew());
+        EXPECT_EQ(d->grdDatos.displayRowCount(), 1);
     }
-    for (const QString& clave : {QStringLiteral("ProgramarToros"), QStringLiteral("Proveedores"),
-                                 QStringLiteral("Eventos"), QStringLiteral("RegistroDispositivo"),
-                                 QStringLiteral("Usuarios")})
-        EXPECT_FALSE(frmDatos::SoloLectura(clave)) << clave.toStdString();
 }
 
 TEST_F(DisposicionesTest, TheKindSwitchKnowsTheKindsInOrderAndLeavesAnUnknownKeyEmpty) {
     EXPECT_EQ(frmDatos::Claves().first(), "Calores");
     EXPECT_EQ(frmDatos::Claves().indexOf("Ordeno") + 1, frmDatos::Claves().indexOf("Leche"));
-    EXPECT_EQ(frmDatos::Claves().last(), "Usuarios");
+    EXPECT_EQ(frmDatos::Claves().last(), "Correo");
+    EXPECT_EQ(frmDatos::Claves().indexOf("Cojeras") + 1, frmDatos::Claves().indexOf("Destinos"));
     EXPECT_FALSE(frmDatos::TieneDisposicion("calores"));
     frmDatos* d = abrir("Calores");
     ASSERT_EQ(d->grdDatos.columnCount(), 6);
@@ -280,6 +280,7 @@ TEST_F(DisposicionesTest, TheCastrationGridOnlyChangesTheCastrationDate) {
 TEST_F(DisposicionesTest, CatalogueEditsAreStampedAndTheirDeletionsLogged) {
     db().exec("INSERT INTO Proveedores (Nombre, Modificado) VALUES ('Agro', '2000-01-01 00:00:00'), ('Vet', "
               "'2000-01-01 00:00:00')");
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own treatments
     db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento, Activo, Modificado) VALUES ('Aftosa', 0, "
               "'2000-01-01 00:00:00')");
     struct Caso {

@@ -101,6 +101,7 @@ TEST_F(ListasTest, TheBullsAtTheDateTheStrawsAlwaysAndAnUnservedHeatForHeats) {
 }
 
 TEST_F(ListasTest, CatalogueListsTheFindingsByPartTheTechniciansAndTheAnimalsOnTheFarm) {
+    db().exec("DELETE FROM ListaHallazgos");  // the template's own findings
     for (const auto& [texto, parte] : {std::pair{"Quiste", 0}, std::pair{"Cuerpo luteo", 0}, std::pair{"Metritis", 1},
                                        std::pair{"Purulenta", 2}})
         db().exec("INSERT INTO ListaHallazgos (Descripcion, Parte) VALUES (?, ?)", {QString::fromUtf8(texto), parte});

@@ -66,6 +66,7 @@ TEST(ProgramaCompleto, CreatesOpensShowsBacksUpRestoresAndExits) {
     const QDate hoy = QDate::currentDate();
     {
         auto& db = *g_dbFinca;
+        db.exec("DELETE FROM Potreros");  // the test's own rows, not the template's
         db.exec(QStringLiteral("INSERT INTO Potreros (IDPotrero, Nombre, Activo, IDPotreroPadre) "
                                "VALUES (1, 'Potrero Norte', -1, 0)"));
         db.exec(QStringLiteral("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Presente, FechaIngresoGranja) "
@@ -77,13 +78,12 @@ TEST(ProgramaCompleto, CreatesOpensShowsBacksUpRestoresAndExits) {
                 {hoy.addDays(-10)});
     }
 
-    // Close it and open it again with the Open command; the first opening's reminder
-    // offers a backup, declined for now.
+    // Close it and open it again with the Open command; a farm created today counts as
+    // backed up, so no reminder comes.
     sp->expectMsgBox(ui::vbOK, kPreguntaCierre);
     principal->mnuArCerrar_Click();
     ASSERT_FALSE(fincaAbierta());
     sp->expectOpenFile(finca);
-    sp->expectMsgBox(ui::vbNo, QStringLiteral("Es tiempo de sacar backup de su base de datos."));
     principal->mnuArAbrir_Click();
     ASSERT_TRUE(fincaAbierta());
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("Hacienda - Corvalenta "));

@@ -161,8 +161,11 @@ TEST_F(ExportarK, WorkTablesTieEachServiceToItsPalpationAndOutcome) {
 TEST_F(ExportarK, TopicsFollowThePeriodAndTheirDefinitions) {
     // Catalogues.
     db().exec(QStringLiteral("INSERT INTO ListaGrupo (IDGrupo, Descripcion) VALUES (1, 'Lote A')"));
+    db().exec("DELETE FROM ListaMotivosEntrada");  // the test's own rows, not the template's
     db().exec(QStringLiteral("INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (1, 'Compra')"));
+    db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
     db().exec(QStringLiteral("INSERT INTO Razas (IDRaza, Nombre) VALUES (1, 'Holstein'), (2, 'Gyr')"));
+    db().exec("DELETE FROM Potreros");  // the test's own rows, not the template's
     db().exec(QStringLiteral("INSERT INTO Potreros (IDPotrero, Nombre) VALUES (5, 'La Loma')"));
     animal(1, QStringLiteral("Luna"));
     animal(2, QStringLiteral("Salida"), true, d("2020-01-01"), d("2024-01-01"));  // left exactly on Inicial

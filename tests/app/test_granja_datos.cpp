@@ -210,6 +210,36 @@ TEST_F(DatosGranjaTest, CoordinatesAreValidatedBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(DatosGranjaTest, NumberBoxesRefuseTextThatIsNoNumberAndKeepWhatWasStored) {
+    struct Caso {
+        const char* control;
+        const char* texto;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {"txtHectareas", "cien", false}, {"txtHectareas", "100", true},     {"txtHectareas", "", true},
+        {"txtHectareas", "12.5", true},  {"txtAltura", "alta", false},      {"txtPrecipitacion", "1.200mm", false},
+        {"txtTempMax", "-3", true},      {"txtTempMin", "frío", false},     {"txtHumRel", "80%", false},
+    };
+    dato("txtHectareas", "40");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.control) + " = " + c.texto);
+        ScopedPrompter sp;
+        if (!c.valido) sp->expectMsgBox(ui::vbOK, "Debe digitar un número");
+        abrir();
+        auto* caja = ventana->findChild<QLineEdit*>(QString::fromLatin1(c.control));
+        ASSERT_NE(caja, nullptr);
+        caja->setText(QString::fromUtf8(c.texto));
+        ventana->cmdAceptar_Click();
+        EXPECT_EQ(ventana->Valido(), c.valido);
+        if (!c.valido) {
+            EXPECT_EQ(valor("txtHectareas").toString(), "40");  // nothing was written
+            EXPECT_EQ(caja->text(), QString::fromUtf8(c.texto));
+        }
+        db().exec("UPDATE DatosFinca SET Valor = '40' WHERE Control = 'txtHectareas'");
+    }
+}
+
 // Each grid writes its table: edits stamp Modificado, deletions are logged in the same
 // transaction under the table's synchronisation name.
 TEST_F(DatosGranjaTest, TheGridsStampEditsAndLogDeletions) {

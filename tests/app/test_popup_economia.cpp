@@ -24,6 +24,9 @@ class EconomiaTest : public FarmTest {
 protected:
     void SetUp() override {
         g_dbFinca = farm.db();
+        // The economy tree of the test's own, in place of the template's.
+        for (const char* t : {"ListaActividades", "ListaConceptos", "ListaRubros"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         db().exec("INSERT INTO ListaActividades (IDActividad, Descripcion, Activo) VALUES (1, 'Ganadería', NULL)");
         db().exec("INSERT INTO ListaActividades (IDActividad, Descripcion, Activo) VALUES (2, 'Agricultura', 0)");
         db().exec("INSERT INTO ListaConceptos (IDConcepto, IDTipo, Descripcion) VALUES (1, 1, 'Ventas')");

@@ -44,6 +44,8 @@ protected:
         db().exec("CREATE TABLE IF NOT EXISTS Persona (IDPersona INTEGER PRIMARY KEY, Nombre VARCHAR(255), "
                   "TipoPersona VARCHAR(50), Modificado DATETIME)");
         db().exec("CREATE TABLE IF NOT EXISTS Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)");
+        // The installations of each test's own, in place of the template's paddock 1.
+        db().exec("DELETE FROM Potreros");
     }
 
     void TearDown() override {

@@ -184,6 +184,41 @@ TEST_F(PrincipalTest, TheDisplayKindAndTheIdentificationShownComeFromTheRegistry
     }
 }
 
+TEST_F(PrincipalTest, TheHomePageCardsRunTheFileCommandsAndShowTheReports) {
+    frmPrincipal w;
+    w.MDIForm_Load();
+    w.show();
+    ASSERT_TRUE(w.webInforme()->waitForLoad());
+    ribbon::Ribbon* r = cinta::ObtenerCinta();
+    ASSERT_NE(r, nullptr);
+    r->setCurrentTab(0);
+    // A click on the text of a card, as the user clicks: the card's command runs.
+    const auto pulsar = [&](const char* tarjeta) {
+        w.webInforme()->evaluate(
+            QStringLiteral("document.querySelector('#%1 strong').click(); true").arg(QString::fromLatin1(tarjeta)));
+    };
+    {
+        ScopedPrompter sp;
+        sp->expectOpenFile(QString());  // the open dialog, cancelled
+        pulsar("abrirFinca");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sp->pending() == 0; }, 10000));
+    }
+    {
+        ScopedPrompter sp;
+        sp->expectSaveFile(QString());  // the dialog that names the new farm, cancelled
+        pulsar("nuevaFinca");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sp->pending() == 0; }, 10000));
+    }
+    const int poblacion = r->tabs().indexOf(r->tab(106));
+    ASSERT_GT(poblacion, 0);
+    {
+        ScopedPrompter sp;
+        pulsar("informes");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->currentTab() == poblacion; }, 10000));
+    }
+    EXPECT_FALSE(fincaAbierta());
+}
+
 TEST_F(PrincipalTest, TheRecentFileShowsTheLastFarmFile) {
     settings::saveText(settings::kApp, settings::kSection, QStringLiteral("UltimoArchivo"),
                        QStringLiteral("/fincas/La Esperanza.fin"));
@@ -237,7 +272,7 @@ TEST_F(PrincipalTest, EveryFileCommandRunsItsHandler) {
         EXPECT_TRUE(cinta::accionDe(id)) << id;
     // Every image of the table ships as a file beside the program.
     for (int id : cinta::idsConImagen())
-        EXPECT_TRUE(QFileInfo::exists(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)))) << id;
+        EXPECT_TRUE(QFileInfo::exists(cinta::RutaIcono(cinta::ArchivoImagen(id)))) << id;
 
     frmPrincipal w;
     w.MDIForm_Load();

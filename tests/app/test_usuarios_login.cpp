@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -171,6 +173,33 @@ TEST_F(UsuariosTest, PasswordDialogChecksItsBoxes) {
     EXPECT_EQ(f.txtContrasena->text(), "abc");
     EXPECT_EQ(crear("x", "X") > 0, true);
     EXPECT_FALSE(db().scalar("SELECT Password FROM USUARIO WHERE Usuario = 'x'").isValid());
+}
+
+TEST_F(UsuariosTest, PasswordDialogShowsItsCaptionHeadingAndUserLabel) {
+    frmConfirmarPassword f;
+    f.Usuario = QStringLiteral("ana");
+    f.Form_Activate();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Confirmar contraseña"));
+    QLabel* titulo = nullptr;
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Contraseñas de usuario")) titulo = l;
+        if (l->text() == QStringLiteral("Usuario")) etiqueta = l;
+    }
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(f.lblUsuario->text(), QStringLiteral("ana"));
+    // "Usuario" stands beside the user's name: same row, just before it.
+    auto* grid = qobject_cast<QGridLayout*>(f.layout());
+    ASSERT_NE(grid, nullptr);
+    int fe, ce, fu, cu, rs, cs;
+    grid->getItemPosition(grid->indexOf(etiqueta), &fe, &ce, &rs, &cs);
+    grid->getItemPosition(grid->indexOf(f.lblUsuario), &fu, &cu, &rs, &cs);
+    EXPECT_EQ(fe, fu);
+    EXPECT_EQ(ce + 1, cu);
+    int ft, ct;
+    grid->getItemPosition(grid->indexOf(titulo), &ft, &ct, &rs, &cs);
+    EXPECT_LT(ft, fe);  // the heading comes first
 }
 
 TEST_F(UsuariosTest, PasswordDialogSetsTheUsersPassword) {

@@ -22,6 +22,9 @@ protected:
     void SetUp() override {
         g_dbFinca = farm.db();
         g_bCancelarGrilla = false;
+        // The catalogues these tests fill, empty as each test expects them.
+        db().exec("DELETE FROM ListaMotivosSalidaKardex");
+        db().exec("DELETE FROM ListaPreventiva");
         // The grid's row: column 0 a date, column 1 the cell being typed into.
         arreglo = std::make_shared<grid::XArray>(0, 0, 0, 1);
         grilla.bindArray(arreglo);

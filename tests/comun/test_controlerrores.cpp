@@ -172,3 +172,14 @@ TEST_F(ControlErroresTest, ClosedDatabaseAbandonsTheRowAndStillAsks) {
     EXPECT_EQ(ManejoErrores(9, "x", "p", "o", 1), 3);
     EXPECT_FALSE(QFile::exists(rutaErrCrit()));
 }
+
+TEST_F(ControlErroresTest, ClosedDatabaseAtAMissingExitShowsTheBoxAndReturnsItsAnswer) {
+    g_dbFinca = db::Database::open(farm.path());
+    g_dbFinca->close();
+    for (const int respuesta : {ui::vbAbort, ui::vbRetry, ui::vbIgnore}) {
+        ScopedPrompter sp;
+        sp->expectMsgBox(respuesta);
+        EXPECT_EQ(ManejoErrores(0, "", "p", "o", 1), respuesta);
+    }
+    EXPECT_FALSE(QFile::exists(rutaErrCrit()));
+}

@@ -263,13 +263,13 @@ TEST_F(BasDatosAnimalesTest, CalculaFechaPartoAddsTheGestationLength) {
         {"283", 60, QDate(2024, 10, 10)},
         {"283", 0, QDate(2024, 3, 1).addDays(283)},
         {"280", 280, QDate(2024, 3, 1)},
-        {"", 60, fechaCero()},
-        {"dias", 60, fechaCero()},
-        {QVariant(), 60, fechaCero()},
+        // Without a usable length the usual 280 days: the zero date is never an expected calving.
+        {"", 60, QDate(2024, 3, 1).addDays(220)},
+        {"dias", 60, QDate(2024, 3, 1).addDays(220)},
+        {QVariant(), 60, QDate(2024, 3, 1).addDays(220)},
     };
     for (const auto& c : casos) {
         diasGestacion(c.dias);
-        // A missing or unreadable parameter is a silent type mismatch: no box.
         EXPECT_EQ(basDatos::CalculaFechaParto(QDate(2024, 3, 1), c.prenez), c.esperado) << qPrintable(c.dias.toString());
     }
 }

@@ -45,6 +45,7 @@ TEST(ListaGenerica, EachNumberChoosesItsCatalogue) {
 }
 
 TEST_F(ListaGenericaTest, FindsEntriesByDescription) {
+    db().exec("DELETE FROM ListaDiagnosticos");  // the test's own rows, not the template's
     db().exec("INSERT INTO ListaDiagnosticos (Descripcion) VALUES ('Mastitis clínica')");
     const qint32 id = db().scalar("SELECT IDDiagnostico FROM ListaDiagnosticos").toInt();
 

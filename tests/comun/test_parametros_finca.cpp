@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(ParametrosTest, LoadsKnownKeysAsTexts) {
+    db().exec("DELETE FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'");  // the template's value
     db().execScript(
         "INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('MapaAlIniciarPrograma', '1');"
         "INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('DiasGestacion', NULL);"

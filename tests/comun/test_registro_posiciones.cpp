@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMainWindow>
+#include <QTest>
 #include <QUuid>
 #include <QWidget>
 #include <clocale>
@@ -207,6 +209,41 @@ TEST_F(PosicionVentana, SavesNumbersWithAPointOrMaximizedAndKeepsThemWhenMinimis
     ventana.setGeometry(0, 0, 100, 100);
     basDatos::LoadFormPosition(&ventana);
     EXPECT_EQ(ventana.geometry(), QRect(10, 20, 400, 300));
+}
+
+TEST_F(PosicionVentana, AShownMainWindowComesBackTheSameSizeRunAfterRun) {
+    // The windowing system gives a shown window a frame: the saved measures must not let
+    // the window grow by it at every exit and start.
+    QRect primera;
+    for (int vez = 0; vez < 4; ++vez) {
+        QMainWindow w;
+        w.setObjectName(ventana.objectName());
+        if (vez == 0)
+            w.setGeometry(100, 120, 800, 600);
+        else
+            basDatos::LoadFormPosition(&w);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (vez == 0)
+            primera = w.geometry();
+        else
+            EXPECT_EQ(w.geometry(), primera) << "run " << vez;
+        basDatos::SaveFormPosition(&w);
+    }
+
+    // A maximised window comes back maximised.
+    {
+        QMainWindow w;
+        w.setObjectName(ventana.objectName());
+        basDatos::LoadFormPosition(&w);
+        w.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        basDatos::SaveFormPosition(&w);
+    }
+    QMainWindow w;
+    w.setObjectName(ventana.objectName());
+    basDatos::LoadFormPosition(&w);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(PosicionVentana, ABrokenValueStopsAtThePartThatFails) {

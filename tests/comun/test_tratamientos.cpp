@@ -21,7 +21,11 @@ namespace {
 
 class TratamientosTest : public corv::test::FarmTest {
 protected:
-    void SetUp() override { g_dbFinca = farm.db(); }
+    void SetUp() override {
+        g_dbFinca = farm.db();
+        // The treatments of each test's own, in place of the template's.
+        db().exec("DELETE FROM ListaPreventiva");
+    }
     void TearDown() override { g_dbFinca.reset(); }
     int tratamientos(const QString& nombre) {
         return db().scalar("SELECT count(*) FROM ListaPreventiva WHERE DescripcionTratamiento = ?", {nombre}).toInt();

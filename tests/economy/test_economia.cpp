@@ -128,6 +128,9 @@ class EconomiaTest : public corv::test::FarmTest {
 protected:
     void SetUp() override {
         g_dbFinca = farm.db();
+        // The activities and items of the test's own, in place of the template's.
+        db().exec("DELETE FROM ListaActividades");
+        db().exec("DELETE FROM ListaRubros");
         db().exec("INSERT INTO ListaActividades (IDActividad, Descripcion) VALUES (1, 'Leche'), (2, 'Carne')");
         db().exec("INSERT INTO ListaRubros (IDRubro, IDActividad, IDTipo, Descripcion) VALUES "
                   "(10, 1, 1, 'Venta leche'), (11, 1, 2, 'Sal'), (12, 2, 1, 'Venta novillos'), "

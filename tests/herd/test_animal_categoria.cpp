@@ -234,6 +234,7 @@ TEST_F(AnimalDTest, ValidationStopsAtTheFirstFailingCheck) {
 }
 
 TEST_F(AnimalDTest, ValidationOfAStrawSavesItWhenItHasABreed) {
+    db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
     db().exec("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (1, 'Holstein', 'HO')");
     CAnimal sinRaza;
     sinRaza.setNombreAnimal("Pajilla 1");

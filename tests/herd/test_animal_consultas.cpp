@@ -220,6 +220,7 @@ TEST_F(AnimalDTest, TwoLatestWeighingsOnOneDayGiveNoGainAndNoError) {
 }
 
 TEST_F(AnimalDTest, CurrentPaddockIsTheOpenStayBegunByToday) {
+    db().exec("DELETE FROM Potreros");  // the test's own rows, not the template's
     db().exec("INSERT INTO Potreros (IDPotrero, Nombre) VALUES (3, 'P3'), (4, 'P4'), (5, 'P5')");
     animal(1, "A", true, hoy().addDays(-500));
     auto estancia = [&](qint32 potrero, const QVariant& entrada, const QVariant& salida) {

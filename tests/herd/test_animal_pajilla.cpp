@@ -15,6 +15,7 @@ class PajillaTest : public corv::test::AnimalCTest {
 protected:
     void SetUp() override {
         AnimalCTest::SetUp();
+        db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
         db().exec(QStringLiteral("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (3, 'Limousin', 'LI')"));
         animal(5000, QStringLiteral("Vaca Vieja"));
     }

@@ -18,6 +18,7 @@ class RazaAnimalTest : public corv::test::AnimalCTest {
 protected:
     void SetUp() override {
         AnimalCTest::SetUp();
+        db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
         db().exec(QStringLiteral("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES "
                                  "(3, 'Limousin', 'LI'), (7, 'Fuzzy', 'FU'), (9, 'Cebu', 'CE')"));
     }

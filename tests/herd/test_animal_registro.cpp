@@ -185,8 +185,10 @@ TEST_F(AnimalRegistroTest, ColourCodeWritesTheColourText) {
 }
 
 TEST_F(AnimalRegistroTest, BreedsTranslateAgainstTheBoundFileAndCodesAgainstTheOpenFarm) {
+    db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
     db().exec("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (7, 'Brahman', 'BR')");
     corv::test::FarmFile otra;
+    otra.db()->exec("DELETE FROM Razas");  // the test's own rows, not the template's
     otra.db()->exec("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (9, 'Brahman rojo', 'BR')");
     otra.db()->exec("DELETE FROM TipoCuerno");
     CAnimal a;
@@ -207,6 +209,7 @@ TEST_F(AnimalRegistroTest, BreedsTranslateAgainstTheBoundFileAndCodesAgainstTheO
     a.setRazaPrefijo3(QStringLiteral("BRA"));
     EXPECT_EQ(a.IDRaza3(), 9);
     EXPECT_EQ(a.RazaPrefijo3(), "Bra");
+    otra.db()->exec("DELETE FROM ListaMotivosEntrada");  // the test's own rows, not the template's
     otra.db()->exec("INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (44, 'Compra feria')");
     a.setMotivoIngreso(QStringLiteral("Compra feria"));
     EXPECT_EQ(a.idMotivoIngreso(), 44);
@@ -229,6 +232,7 @@ TEST_F(AnimalRegistroTest, LoadCopiesEveryColumnTheSaveWrites) {
             QStringLiteral("2024-05-31"), QVariant()});
     db().exec("INSERT INTO Identificacion (IDAnimal, Orejera, CertificadoADN, IdentificacionNacional) "
               "VALUES (1000, 'OR-1', 'ADN-1', 'NAL-1')");
+    db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
     db().exec("INSERT INTO Razas (IDRaza, Nombre) VALUES (3, 'Cebú')");
     db().exec("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (1000, 3, 1, 1)");
 

@@ -85,11 +85,11 @@ TEST_F(GrupoPopUpTest, EnviarAGruposSaltaLasEstanciasQueSeSolapan) {
     EXPECT_EQ(frmGrupoPopUp::EnviarAGrupos({}, {2}, dia), 0);
 }
 
-TEST_F(GrupoPopUpTest, AceptarSinVentanaDeFincaAvisaIgualYCierra) {
+TEST_F(GrupoPopUpTest, AceptarSinAnimalesDiceQueNoSeIngresoNingunoYCierra) {
     auto* v = new frmGrupoPopUp;
     v->lvwGrupo->item(0)->setCheckState(Qt::Checked);
     ScopedPrompter sp;
-    sp->expectMsgBox(ui::vbOK, QStringLiteral("Animales ingresados al (los) grupo(s) satisfactoriamente."));
+    sp->expectMsgBox(ui::vbOK, QStringLiteral("No se ingresó ningún animal"));
     v->cmdAceptar_Click();
     EXPECT_EQ(cuenta("SELECT count(*) FROM Grupos"), 0);
     EXPECT_FALSE(basFunciones::formularioCargado(QStringLiteral("frmGrupoPopUp")));
@@ -107,11 +107,13 @@ protected:
         db().exec("CREATE TABLE IF NOT EXISTS Persona (IDPersona INTEGER PRIMARY KEY, Nombre VARCHAR(255), "
                   "TipoPersona VARCHAR(50), Modificado DATETIME)");
         db().exec("CREATE TABLE IF NOT EXISTS Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)");
+        db().exec("DELETE FROM Potreros");  // the test's own rows, not the template's
         db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre, Activo) VALUES "
                   "(0, 'Todos los potreros', NULL, -1), (1, 'Potrero Uno', 0, -1)");
         db().exec("UPDATE Animales SET Presente = -1");
         for (int id : {10, 11, 12})
             db().exec("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (1, ?, '2024-01-01')", {id});
+        db().exec("DELETE FROM ListaMotivosSalida");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (1, 'Venta')");
         ventana = new frmPotreros;
         ventana->show();

@@ -44,9 +44,11 @@ class SalidasTest : public corv::test::FarmTest {
 protected:
     void SetUp() override {
         g_dbFinca = farm.db();
+        db().exec("DELETE FROM ListaMotivosSalida");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES "
                   "(1, 'Venta'), (2, 'Muerte'), (3, 'Robo'), (4, 'Transferencia'), (5, 'Descarte')");
         db().exec("INSERT INTO ListaDestino (IDDestino, Descripcion) VALUES (1, 'Feria'), (2, 'Matadero')");
+        db().exec("DELETE FROM ListaDiagnosticos");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (1, 'Neumonía')");
         for (const auto& [id, nombre] : {std::pair{10, "Lola"}, {11, "Mora"}, {12, "Nube"}})
             db().exec("INSERT INTO Animales (IDAnimal, Nombre, Presente) VALUES (?, ?, ?)",

@@ -99,10 +99,8 @@ TEST_F(SaludTest, ServiciosDeUnDiaConPalpacionVaciaYPajillas) {
                      "DiasGestacion = 0 AND IDHallazgoOvarico = 0 AND Tratamiento = ''"),
               1);
 
-    // One straw of the male per service.
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SalidasSemen WHERE IDElemento = 3 AND Cantidad = 1 AND "
-                     "Fecha = '2025-05-10' AND Modificado IS NOT NULL"),
-              4);
+    // A live bull has no straw stock: no issue for its services.
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SalidasSemen"), 0);
 }
 
 TEST_F(SaludTest, ListaDeMachosYFaltaDeToro) {
@@ -162,8 +160,10 @@ protected:
         db().exec("DELETE FROM ListaElementos");
         db().exec("DELETE FROM ListaDiagnosticos");
         db().exec("DELETE FROM ListaCuentasKardex");
+        db().exec("DELETE FROM ListaPreventiva");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento, Activo) VALUES "
                   "(1, 'Vacuna Aftosa', -1), (2, 'Ivermectina', -1), (3, 'Viejo', 0)");
+        db().exec("DELETE FROM ListaDiagnosticos");  // the test's own rows, not the template's
         db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (5, 'Mastitis'), (6, 'Cojera')");
         db().exec("INSERT INTO ListaCuentasKardex (IDListaCuentasKardex, Descripcion) VALUES (8, 'Sanidad'), (9, 'Cria')");
         animal(1, "Nube", true);
@@ -228,12 +228,14 @@ TEST_F(TratamientoTest, ComprobacionDeLaEntrada) {
     EXPECT_EQ(sp->prompts().back().title, "Error en Datos");
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PreventivaAplicada"), 0);
 
-    // Without the farm's login requirement anyone passes; the empty first item is a treatment.
+    // Without the farm's login requirement anyone passes; the empty first item is no treatment.
     db().exec("DELETE FROM ParametrosVarios WHERE Nombre = 'UsuarioKardex'");
     CParametrosVarios::NullInstancia();
     v.dpFecha->setDate(QDate::currentDate());
     v.txtValor->setText("2.5");
     v.cboTratamientoDiagnostico->setCurrentIndex(0);
+    EXPECT_EQ(v.ValidarCampos(), "Hubo errores en los siguientes campos:\r\n\r\n- Debe seleccionar un tratamiento\r\n");
+    v.cboTratamientoDiagnostico->setCurrentIndex(1);
     EXPECT_EQ(v.ValidarCampos(), "");
 }
 

@@ -202,4 +202,89 @@ TEST_F(FigurasListado, TheRunsMemoryKeepsHerdFiguresForOneRunAndItsDatesOnly) {
     EXPECT_EQ(bl::Categorias(db(), antes).value(1), vaca);  // the run is over
 }
 
+// ---- Facts of the selection criteria at a past date ----------------------------------------
+
+TEST_F(FigurasListado, CriteriaFactsAtAPastDateCountOnlyWhatCameBeforeItInBothForms) {
+    fechas("2024-03-15");
+    animal(1, true, "2023-03-15");  // left after the date: aged at the date
+    animal(2, true, "2023-03-15");  // left before it: aged at her exit
+    animal(3, true, "2019-01-01");  // calved before and after the date
+    animal(4, true, "2022-01-01");  // heifer served twice, once with an embryo
+    animal(9, false, "2018-01-01");
+    db().exec("UPDATE Animales SET Fechadesalida = '2024-06-01' WHERE IDAnimal = 1");
+    db().exec("UPDATE Animales SET Fechadesalida = '2023-09-15' WHERE IDAnimal = 2");
+    db().exec("UPDATE Animales SET Nombre = 'T9' WHERE IDAnimal = 9");
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (3, 1, '2023-05-01'), (3, 2, '2024-06-01')");
+    db().exec("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio, IDToro, EsTransferencia) VALUES "
+              "(4, '2023-11-01', -1, 9, -1), (4, '2024-01-20', -1, 9, 0), (4, '2024-04-01', -1, 0, 0)");
+    db().exec("DELETE FROM Incluidos");
+    db().exec("INSERT INTO Incluidos (IDAnimal) VALUES (1), (2), (3), (4)");
+    auto& cp = corv::personalizado();
+
+    const auto edades = cp.ValoresCriterio("Poblacion", "EdadMeses", "");
+    const std::vector<std::pair<int, double>> meses = {{1, 366 / 30.416}, {2, 184 / 30.416}};
+    for (const auto& [id, esperado] : meses) {
+        EXPECT_NEAR(cp.EdadMeses(id), esperado, 1e-9) << id;
+        EXPECT_NEAR(edades.value(id).toDouble(), esperado, 1e-9) << id;
+    }
+
+    const QDate p(2024, 3, 15);
+    EXPECT_EQ(cp.DiasAbiertos(3, p), 319);  // from the calving before the date, not the later one
+    EXPECT_EQ(cp.ValoresCriterio("Reproduccion", "DiasAbiertos", "").value(3).toInt(), 319);
+
+    EXPECT_EQ(cp.ObtenerToroUltimoServicio(4), "T9");
+    EXPECT_EQ(cp.ValoresCriterio("Reproduccion", "Toro Servicio", "").value(4).toString(), "T9");
+    EXPECT_EQ(cp.PrenezPorTransferencia(4), "Si");
+    EXPECT_EQ(cp.ValoresCriterio("Reproduccion", "ServidaEmbrion", "").value(4).toString(), "Si");
+}
+
+// ---- Weight gains ----------------------------------------------------------------------------
+
+TEST_F(FigurasListado, WeightGainsOfOneAnimalAndOfTheHerdAgreeOnEveryCase) {
+    auto parametro = [&](const char* nombre, const char* valor) {
+        db().exec("DELETE FROM ParametrosVarios WHERE Nombre = ?", {nombre});
+        db().exec("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES (?, ?)", {nombre, valor});
+    };
+    parametro("DiasPrimerPeso", "60");
+    parametro("PDefectoMachos", "30");
+    parametro("PDefectoHembras", "25");
+    auto pesa = [&](int id, const char* fecha, double peso) {
+        db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)", {id, fecha, peso});
+    };
+    struct Caso {
+        int id;
+        const char* diaria;
+        const char* acumulada;
+        const char* nombre;
+    };
+    const std::vector<Caso> casos = {
+        {1, "-", "0.900", "macho pesado una vez a los 100 días: desde el peso por defecto"},
+        {2, "0.500", "0.500", "primer pesaje antes de DiasPrimerPeso: desde él"},
+        {3, "-", "-", "sin pesajes"},
+        {4, "1.000", "0.750", "hembra, primer pesaje tardío: desde el peso por defecto"},
+    };
+    animal(1, false, "2024-01-01");
+    pesa(1, "2024-04-10", 120);  // 100 days
+    animal(2, false, "2024-01-01");
+    pesa(2, "2024-01-31", 50);
+    pesa(2, "2024-03-01", 65);  // 30 days later
+    animal(3, true, "2024-01-01");
+    animal(4, true, "2024-01-01");
+    pesa(4, "2024-04-10", 90);
+    pesa(4, "2024-05-20", 130);  // 40 days later; 140 days from birth
+
+    QList<qint32> ids;
+    for (const auto& c : casos) ids << c.id;
+    const bl::ConjuntoAnimales conjunto(db(), ids);
+    const auto diarias = bl::GananciasDiariasPeso(db());
+    const auto acumuladas = bl::GananciasPesoAcumuladas(db());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(bl::GananciaDiariaPeso(c.id), QString::fromUtf8(c.diaria));
+        EXPECT_EQ(diarias.value(c.id, "-"), QString::fromUtf8(c.diaria));
+        EXPECT_EQ(bl::GananciaPesoAcumulada(c.id), QString::fromUtf8(c.acumulada));
+        EXPECT_EQ(acumuladas.value(c.id, "-"), QString::fromUtf8(c.acumulada));
+    }
+}
+
 }  // namespace

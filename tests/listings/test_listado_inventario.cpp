@@ -92,6 +92,7 @@ protected:
 };
 
 TEST_F(Listado79, TheRunBuildsTheTableFromTheVisibleInventoryAndWritesThePage) {
+    db().exec("DELETE FROM Razas");  // the test's own rows, not the template's
     db().exec("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (71, 'Holstein', 'HO'), (72, 'Jersey', 'JE')");
     animal(1000, "Madre", true, hoy().addYears(-6));
     animal(2000, "Toro", false, hoy().addYears(-5));

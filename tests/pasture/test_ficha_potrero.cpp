@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,9 @@ protected:
     void SetUp() override {
         g_dbFinca = farm.db();
         g_iTipoIdentificacion = 2;
+        // Lists of the test's own in place of the template's grazing kinds and paddock 1.
+        db().exec("DELETE FROM Potreros");
+        db().exec("DELETE FROM ListaPastoreo");
         db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre) VALUES (0, 'Todos los potreros', NULL)");
         db().exec("INSERT INTO ListaPastoreo (IDPastoreo, Descripcion) VALUES (1, 'Rotacional'), (2, 'Continuo')");
     }
@@ -163,6 +167,73 @@ TEST_F(FichaPotreroTest, ExistingPaddockLoadsAndSavesByTab) {
     EXPECT_DOUBLE_EQ(fila->value("Area").toDouble(), 0.0);
     EXPECT_EQ(fila->value("IDPastoreo").toInt(), 2);
     EXPECT_EQ(contar("SELECT count(*) FROM Potreros"), 2);
+}
+
+TEST_F(FichaPotreroTest, TheDescriptionIsStoredWithoutAGrazingKind) {
+    // A farm whose grazing list is empty: what is typed is still stored, and a kind chosen
+    // before is kept.
+    db().exec("DELETE FROM ListaPastoreo");
+    db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre, IDPastoreo) VALUES (7, 'Norte', 0, 2)");
+    for (const qint32 id : {7, 0}) {
+        SCOPED_TRACE(id);
+        auto f = abrir(id, id ? QStringLiteral("Norte") : QString());
+        ASSERT_EQ(f->cboPastoreo->currentIndex(), -1);
+        if (id == 0) escribir(f->txtPotrero, "Sur", *f, &frmDetallePotrero::txtPotrero_Change);
+        escribir(f->txtArea, "4.25", *f, &frmDetallePotrero::txtArea_Change);
+        escribir(f->txtFuentes, "Quebrada", *f, &frmDetallePotrero::txtFuentes_Change);
+        escribir(f->txtPasto, "Brachiaria", *f, &frmDetallePotrero::txtPasto_Change);
+        escribir(f->txtTopografia, "Ondulada", *f, &frmDetallePotrero::txtTopografia_Change);
+        test::ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, kHecho);
+        f->cmdOK_Click();
+        const auto fila = db().firstRow("SELECT * FROM Potreros WHERE IDPotrero = ?", {f->PotreroActual()});
+        ASSERT_TRUE(fila);
+        EXPECT_DOUBLE_EQ(fila->value("Area").toDouble(), 4.25);
+        EXPECT_EQ(fila->value("FuentesDeAgua").toString(), "Quebrada");
+        EXPECT_EQ(fila->value("TipoPasto").toString(), "Brachiaria");
+        EXPECT_EQ(fila->value("Topografia").toString(), "Ondulada");
+        if (id == 7) {
+            EXPECT_EQ(fila->value("IDPastoreo").toInt(), 2);
+        } else {
+            EXPECT_TRUE(fila->isNull("IDPastoreo"));
+        }
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(FichaPotreroTest, WhatCannotBeStoredIsSaidAndTheCardStaysOpen) {
+    db().exec("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre, Area) VALUES (7, 'Norte', 0, 3.5)");
+    struct Caso {
+        const char* area;
+        bool guarda;
+    };
+    const Caso casos[] = {{"cien", false}, {"12a", false}, {"1.5.2", false}, {"15", true}, {" 2.5 ", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.area);
+        auto f = abrir(7, "Norte");
+        escribir(f->txtArea, QString::fromUtf8(c.area), *f, &frmDetallePotrero::txtArea_Change);
+        escribir(f->txtPasto, "Estrella", *f, &frmDetallePotrero::txtPasto_Change);
+        test::ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, c.guarda ? kHecho : "Debe digitar un número");
+        f->cmdOK_Click();
+        EXPECT_EQ(f->result(), c.guarda ? QDialog::Accepted : QDialog::Rejected);
+        if (!c.guarda) {
+            // Nothing written, and what was typed is still there to be corrected.
+            EXPECT_EQ(f->txtArea->text(), QString::fromUtf8(c.area));
+            EXPECT_EQ(f->txtPasto->text(), "Estrella");
+            EXPECT_DOUBLE_EQ(db().scalar("SELECT Area FROM Potreros WHERE IDPotrero = 7").toDouble(), 3.5);
+            EXPECT_TRUE(db().scalar("SELECT TipoPasto FROM Potreros WHERE IDPotrero = 7").isNull());
+            EXPECT_TRUE(f->cmdApply->isEnabled());
+        }
+    }
+    // A new card without a name is refused the same way: "Aceptar" leaves it open.
+    auto f = abrir(0);
+    escribir(f->txtArea, "3", *f, &frmDetallePotrero::txtArea_Change);
+    test::ScopedPrompter sp;
+    sp->expectMsgBox(ui::vbOK, "nombre del potrero");
+    f->cmdOK_Click();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(f->txtArea->text(), "3");
 }
 
 TEST_F(FichaPotreroTest, CancelLeavesThePaddockUnchanged) {

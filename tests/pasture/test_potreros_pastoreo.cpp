@@ -12,7 +12,11 @@ namespace {
 
 class PotrerosTest : public corv::test::FarmTest {
 protected:
-    void SetUp() override { g_dbFinca = farm.db(); }
+    void SetUp() override {
+        g_dbFinca = farm.db();
+        // The installations of each test's own, in place of the template's paddock 1.
+        db().exec("DELETE FROM Potreros");
+    }
     void TearDown() override { g_dbFinca.reset(); }
 
     qint64 contar(const QString& sql, const db::Params& p = {}) { return db().scalar(sql, p).toLongLong(); }

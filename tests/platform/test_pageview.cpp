@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -260,3 +261,46 @@ TEST(MemoryDocument, ActsLikeAPage) {
 }
 
 }  // namespace
+
+TEST_F(PageViewTest, AViewShownAgainLoadsItsPageAsItIsNow) {
+    QSignalSpy cargas(&view, &PageView::loadFinished);
+    // Written again while the view is hidden (a listing run with the viewer closed).
+    view.hide();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><p id='nuevo'>Escrita de nuevo</p></body></html>");
+    }
+    view.show();
+    ASSERT_TRUE(view.waitForLoad());
+    EXPECT_EQ(cargas.count(), 1);
+    EXPECT_EQ(view.innerText(QStringLiteral("nuevo")), QStringLiteral("Escrita de nuevo"));
+
+    // A hidden parent (the viewer's window closed and opened again) counts the same.
+    QWidget marco;
+    view.setParent(&marco);
+    view.show();
+    marco.show();
+    ASSERT_TRUE(view.waitForLoad());
+    const int antes = cargas.count();
+    marco.hide();
+    marco.show();
+    ASSERT_TRUE(view.waitForLoad());
+    EXPECT_GT(cargas.count(), antes);
+    EXPECT_EQ(view.innerText(QStringLiteral("nuevo")), QStringLiteral("Escrita de nuevo"));
+    view.setParent(nullptr);
+}
+
+TEST(PageView, AnHtmlPageShownAgainIsTheSamePage) {
+    PageView view;
+    view.resize(300, 200);
+    view.show();
+    view.setHtml(QStringLiteral("<html><body><p id='p'>Inicio</p></body></html>"));
+    ASSERT_TRUE(view.waitForLoad());
+    QSignalSpy cargas(&view, &PageView::loadFinished);
+    view.hide();
+    view.show();
+    ASSERT_TRUE(view.waitForLoad());
+    EXPECT_EQ(cargas.count(), 1);
+    EXPECT_EQ(view.innerText(QStringLiteral("p")), QStringLiteral("Inicio"));
+}

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/core/paths.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
 #include "support/scripted_prompter.h"
 
@@ -152,4 +158,42 @@ TEST(QtPrompter, MessageBoxShowsButtonsTitleAndDefault) {
     EXPECT_EQ(defaultText, QStringLiteral("Omitir"));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Anular"), QStringLiteral("Omitir"), QStringLiteral("Reintentar")}));
+}
+
+TEST(QtPrompter, FileDialogsStartOutsideTheProgramFolderAndThenWhereTheUserLastChose) {
+    using corv::settings::kApp;
+    using corv::settings::kSection;
+    corv::settings::remove(kApp, kSection, QStringLiteral("UltimaCarpetaDialogos"));
+    const QString programa = QDir::cleanPath(corv::paths::programDir());
+    QTemporaryDir otra;
+    QDir(otra.path()).mkpath(QStringLiteral("sub"));
+    const QString sub = QDir::cleanPath(QDir(otra.path()).filePath(QStringLiteral("sub")));
+    const QString fuera = startFolder();
+    EXPECT_FALSE(fuera == programa || fuera.startsWith(programa + '/')) << fuera.toStdString();
+    EXPECT_TRUE(QFileInfo(fuera).isDir());
+
+    struct Caso {
+        QString pedida;
+        QString esperada;
+    };
+    // Nothing chosen yet: the program's folder, anything inside it, a missing folder and no
+    // folder at all give the documents folder; a folder that exists elsewhere is kept.
+    const Caso antes[] = {
+        {programa, fuera},
+        {QDir(programa).filePath(QStringLiteral("styles")), fuera},
+        {QDir(otra.path()).filePath(QStringLiteral("no-existe")), fuera},
+        {QString(), fuera},
+        {sub, sub},
+    };
+    for (const Caso& c : antes) EXPECT_EQ(QDir::cleanPath(startFolder(c.pedida)), c.esperada) << c.pedida.toStdString();
+
+    // Once the user chose a file there, the next dialog without a folder of its own opens there.
+    rememberFolder(QDir(sub).filePath(QStringLiteral("Finca.fin")));
+    for (const QString& pedida : {programa, QString()}) EXPECT_EQ(QDir::cleanPath(startFolder(pedida)), sub);
+    // A chosen folder is remembered as itself; the program's folder never is.
+    rememberFolder(otra.path(), true);
+    EXPECT_EQ(QDir::cleanPath(startFolder()), QDir::cleanPath(otra.path()));
+    rememberFolder(programa, true);
+    EXPECT_FALSE(startFolder().startsWith(programa));
+    corv::settings::remove(kApp, kSection, QStringLiteral("UltimaCarpetaDialogos"));
 }

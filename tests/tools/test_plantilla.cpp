@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -289,4 +290,40 @@ TEST(FarmFile, IsEncryptedAndKeepsItsRows) {
     } catch (const corv::Error& e) {
         EXPECT_EQ(e.numero(), corv::nerr::NotValidPassword);
     }
+}
+
+// Rows the template brings carry GUIDs written in the schema, never one drawn at build
+// time: every build gives every farm file the same GUID for the same row, and the web copy
+// and the transfers between farm files find catalogue rows by it.
+TEST_F(Mkplantilla, EverySeedRowHasTheSameGuidInEveryBuild) {
+    QDir schema(QStringLiteral(CORV_SOURCE_DIR "/schema"));
+    QStringList archivos;
+    for (const QString& f : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        archivos << schema.filePath(f);
+    ASSERT_FALSE(archivos.isEmpty());
+    ASSERT_EQ(run(archivos), 0) << qPrintable(stderrText);
+
+    corv::db::OpenOptions o;
+    o.key = KeyMode::None;
+    o.readOnly = true;
+    auto otra = Database::open(out, o);
+    auto enviada = openPlantilla();
+    int filas = 0;
+    for (const QString& tabla : enviada->tables()) {
+        for (const auto& c : enviada->columns(tabla)) {
+            if (!c.name.startsWith(QLatin1String("Guid"))) continue;
+            const QString sql = QStringLiteral("SELECT rowid AS Fila, %1 AS G FROM %2 ORDER BY rowid")
+                                    .arg(Database::quoteIdentifier(c.name), Database::quoteIdentifier(tabla));
+            const auto a = enviada->query(sql).all();
+            const auto b = otra->query(sql).all();
+            ASSERT_EQ(a.size(), b.size()) << qPrintable(tabla);
+            for (size_t i = 0; i < a.size(); ++i) {
+                ++filas;
+                EXPECT_EQ(a[i].value("G").toString(), b[i].value("G").toString())
+                    << qPrintable(tabla) << " row " << a[i].value("Fila").toLongLong();
+                EXPECT_TRUE(kGuidForm.match(a[i].value("G").toString()).hasMatch()) << qPrintable(tabla);
+            }
+        }
+    }
+    EXPECT_GT(filas, 100);  // the seeded catalogues, not an empty template
 }
