@@ -152,7 +152,7 @@ enum class Calculo {
     GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
     CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
-    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria
+    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion
 };
 
 Calculo calculoDe(const QString& c) {
@@ -194,6 +194,10 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("Fecha"), Calculo::FechaConcepcionSecar},
         {QStringLiteral("FechaSecar"), Calculo::FechaSecar},
         {QStringLiteral("Parto actual Id toro padre"), Calculo::PadreUltimaCria},
+        {QString::fromUtf8("Días gestación"), Calculo::DiasGestacion},
+        {QStringLiteral("DiasGestacion"), Calculo::DiasGestacion},
+        {QString::fromUtf8("DíasGestación"), Calculo::DiasGestacion},
+        {QString::fromUtf8("Días Gestación"), Calculo::DiasGestacion},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -265,6 +269,7 @@ struct Calculos {
     QHash<qint32, QHash<QDate, basListados::CalorDelDia>> calores;
     QHash<qint32, basListados::ServicioYConcepcion> servicios;
     std::optional<double> gestacion;  // the "DiasGestacion" row as a number
+    QHash<qint32, qint32> diasGestacionAnimal;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -440,12 +445,14 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida) &&
             !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto) &&
             !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
-            !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria))
+            !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria) &&
+            !pide(Calculo::DiasGestacion))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
         if (pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
             x.partos = basListados::PartosConCria(x.db);
         if (pide(Calculo::ToroUltServicio) || pide(Calculo::EmpleadoServicio)) x.calores = basListados::CaloresPorDia(x.db);
+        if (pide(Calculo::DiasGestacion)) x.diasGestacionAnimal = basListados::DiasGestacionConjunto(x.db, proyeccion);
         if (pide(Calculo::ServicioPosparto) || pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ||
             pide(Calculo::PadreUltimaCria)) {
             x.servicios = basListados::ServiciosYConcepciones(x.db, proyeccion);
@@ -613,6 +620,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                                                  : basListados::EmpleadoDelDia(x.calores.value(id), f);
         }
         case Calculo::ServicioPosparto: return x.servicios.value(id).toroPosparto;
+        case Calculo::DiasGestacion: return QString::number(x.diasGestacionAnimal.value(id, 0));
         case Calculo::PadreUltimaCria: return x.servicios.value(id).padreUltimaCria;
         // From the conception: the expected calving, and 60 days before it the day to dry her
         // off; "-" without a conception or a gestation length.

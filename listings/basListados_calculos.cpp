@@ -229,6 +229,27 @@ ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal,
     return servicios(db, fecha, true, idAnimal).value(idAnimal);
 }
 
+QHash<qint32, qint32> DiasGestacionConjunto(db::Database& db, const QDate& fecha) {
+    db::Params p;
+    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, (SELECT pa.Fecha || '|' || coalesce(pa.DiasGestacion, 0) FROM "
+                                     "Palpaciones pa WHERE pa.IDAnimal = s.IDAnimal AND pa.Fecha < :dia1 AND pa.Fecha >= "
+                                     "coalesce((SELECT substr(max(pt.Fecha), 1, 10) FROM Partos pt WHERE pt.IDAnimal = "
+                                     "s.IDAnimal AND pt.Fecha < :dia1), '') ORDER BY pa.Fecha DESC LIMIT 1) FROM ") +
+                          ConjuntoAnimales::tabla() + QStringLiteral(" s"),
+                      p);
+    QHash<qint32, qint32> r;
+    while (q.next()) {
+        if (!q.value(1).isValid()) continue;
+        const QString t = q.value(1).toString();
+        const QDate d = dia(t.section(QLatin1Char('|'), 0, 0));
+        const qint32 g = qint32(conv::val(t.section(QLatin1Char('|'), 1, 1)));
+        if (g <= 0 || !d.isValid()) continue;
+        r.insert(q.value(0).toInt(), g + qint32(d.daysTo(fecha)));
+    }
+    return r;
+}
+
 QHash<qint32, QVector<PartoCria>> PartosConCria(db::Database& db) { return partos(db, false, 0); }
 
 QVector<PartoCria> PartosConCriaAnimal(db::Database& db, qint32 idAnimal) {

@@ -75,6 +75,11 @@ struct ServicioYConcepcion {
 QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha);
 ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha);
 
+// The gestation days at the date: those found by the latest palpation from the last calving
+// on or before the date (both days included), plus the days since it; absent (0) when that
+// palpation found her empty or there is none.
+QHash<qint32, qint32> DiasGestacionConjunto(db::Database& db, const QDate& fecha);
+
 // ---- Condition and weight gains ------------------------------------------------------------
 
 // The score of the latest body-condition record dated from the animal's last calving on or

@@ -9,6 +9,8 @@
 #include "herd/CAntepasado.h"
 #include "listings/CPersonalizado.h"
 #include "herd/CPastoreo.h"
+#include "herd/health/CCondicionCorporal.h"
+#include "herd/health/CPalpacion.h"
 #include "listings/basListados_calculos.h"
 #include "listings/basListados_columnas.h"
 #include "listings/basListados_figuras.h"
@@ -550,6 +552,57 @@ TEST_F(Calculadora, BullsEmployeesAndTheDatesFromTheConception) {
     const auto una = bl::ServicioYConcepcionAnimal(db(), 1, QDate(2024, 6, 15));
     EXPECT_EQ(una.toroPosparto, "ToroA");
     EXPECT_EQ(una.concepcion, QDate(2024, 1, 30));
+}
+
+TEST_F(Calculadora, GestationDaysAtTheProjectionDateAsThePalpationRecordGivesThem) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    for (int id : {1, 2, 3, 4, 5}) nacido(id, QDate(2019, 1, 1), -1);
+    nacido(6, QDate(2019, 1, 1), 0);
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1, 1, '2024-01-10'), (3, 1, '2024-01-10')");
+    const char* palpaciones[][3] = {
+        {"1", "2024-03-10", "40"},  // pregnant: 40 + 97 days to the date
+        {"2", "2024-05-01", "0"},   // found empty: no gestation, not the days since
+        {"3", "2023-12-01", "30"},  // before her last calving
+        {"4", "2024-06-15", "50"},  // on the date
+        {"5", "2024-06-16", "60"},  // after it
+    };
+    for (const auto& pa : palpaciones)
+        db().exec("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, ?, ?)", {pa[0], pa[1], pa[2]});
+    // The four spellings (two of them differ only in letter case, which a table cannot hold
+    // together).
+    const QStringList columnas = {QString::fromUtf8("Días gestación"), "DiasGestacion",
+                                  QString::fromUtf8("DíasGestación")};
+    const int esperado[] = {137, 0, 0, 50, 0, 0};
+    corv::CPalpacion palpacion;
+    for (const QStringList& cols : {columnas, QStringList{QString::fromUtf8("Días Gestación")}}) {
+        QList<QStringList> filas;
+        for (int id = 1; id <= 6; ++id) filas << (QStringList{QString::number(id)} + QStringList(int(cols.size()), "Calculado"));
+        personalizado(cols, filas);
+        corv::personalizado().Calcular();
+        for (int id = 1; id <= 6; ++id) {
+            const QString e = QString::number(esperado[id - 1]);
+            EXPECT_EQ(fila(id), QStringList{QString::number(id)} + QStringList(int(cols.size()), e)) << id;
+        }
+    }
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_EQ(palpacion.ObtenerDiasGestacionPorUltimaPalpacionFecha(id, "2024-06-15"), esperado[id - 1]) << id;
+}
+
+TEST_F(Calculadora, TheConditionOfTheListingEqualsTheConditionRecords) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    for (int id : {1, 2, 3}) nacido(id, QDate(2019, 1, 1), -1);
+    db().exec("INSERT INTO CondicionCorporal (IDAnimal, Fecha, Condicion) VALUES (1, '2024-01-10', 3.5), "
+              "(2, '2024-03-01', 2.75), (3, '2023-12-01', 4)");
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (2, 1, '2024-03-01'), (3, 1, '2024-02-01')");
+    personalizado({"CondicionCorporal"}, {{"1", "Calculado"}, {"2", "Calculado"}, {"3", "Calculado"}});
+    corv::personalizado().Calcular();
+    corv::CCondicionCorporal condicion;
+    for (int id : {1, 2, 3}) {
+        const double c = condicion.ObtenerCondicionCorporalPorFecha(id, proy);
+        EXPECT_EQ(fila(id)[1], c == 0 ? QString("-") : QString::number(c)) << id;
+    }
 }
 
 }  // namespace
