@@ -67,18 +67,19 @@ void CAntepasado::Reconstruir(db::Database& base) {
     Procedimiento p(QStringLiteral("Reconstruir"), kObjeto);
     p.paso = 1;
     auto paso = [&](const QString& sql) { return p.ejecutar([&] { base.exec(sql); }); };
-    // One statement walks the three generations by key: each position joins the animal of
+    // The herd's names, parents and identifications once, in a compact keyed copy; then one
+    // statement walks the three generations by key in it: each position joins the animal of
     // the position one generation nearer (never followed through a 0), so a position is
     // filled only when that nearer relative is an animal of the herd, and its number is the
-    // nearer relative's parent as stored. Rows in descending animal number: the row number
-    // is then the count of animals numbered at or above the row's own.
+    // nearer relative's parent as stored. Rows go in by descending animal number, and Id is
+    // the row's key: the count of animals numbered at or above the row's own.
     static const QString insertar = [] {
         QStringList rutas{QString(), QStringLiteral("P"), QStringLiteral("M")};
         rutas += Rutas();
         const auto alias = [](const QString& ruta) { return ruta.isEmpty() ? QStringLiteral("a") : QStringLiteral("n") + ruta; };
         QStringList columnas, valores, uniones;
         for (const QString& ruta : rutas) {
-            const QString n = alias(ruta), i = QStringLiteral("i") + (ruta.isEmpty() ? QStringLiteral("a") : ruta);
+            const QString n = alias(ruta);
             const QString nombre = ruta == QLatin1String("P")   ? QStringLiteral("Padre")
                                    : ruta == QLatin1String("M") ? QStringLiteral("Madre")
                                                                 : ruta;
@@ -87,25 +88,31 @@ void CAntepasado::Reconstruir(db::Database& base) {
             if (ruta.isEmpty()) {
                 valores << QStringLiteral("a.IDAnimal");
             } else {
-                const QString cercano = alias(ruta.mid(1));
-                const QString enlace = cercano + QStringLiteral(".ID") + palabra(ruta.at(0));
+                const QString enlace = alias(ruta.mid(1)) + QStringLiteral(".ID") + palabra(ruta.at(0));
                 valores << enlace;
-                uniones << QStringLiteral("LEFT JOIN Animales ") + n + QStringLiteral(" ON ") + n +
+                uniones << QStringLiteral("LEFT JOIN temp.tmpAntepasadosBase ") + n + QStringLiteral(" ON ") + n +
                                QStringLiteral(".IDAnimal = ") + enlace + QStringLiteral(" AND ") + enlace +
                                QStringLiteral(" <> 0");
             }
-            uniones << QStringLiteral("LEFT JOIN Identificacion ") + i + QStringLiteral(" ON ") + i +
-                           QStringLiteral(".IDAnimal = ") + n + QStringLiteral(".IDAnimal");
-            valores << n + QStringLiteral(".Nombre") << n + QStringLiteral(".NumAsoc") << i + QStringLiteral(".Orejera")
-                    << i + QStringLiteral(".IdentificacionNacional");
+            valores << n + QStringLiteral(".Nombre") << n + QStringLiteral(".NumAsoc") << n + QStringLiteral(".Orejera")
+                    << n + QStringLiteral(".Nacional");
         }
         return QStringLiteral("INSERT INTO ANTEPASADOS (") + columnas.join(QStringLiteral(", ")) +
-               QStringLiteral(") SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" FROM Animales a ") +
-               uniones.join(QLatin1Char(' ')) + QStringLiteral(" ORDER BY a.IDAnimal DESC");
+               QStringLiteral(") SELECT ") + valores.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM temp.tmpAntepasadosBase a ") + uniones.join(QLatin1Char(' ')) +
+               QStringLiteral(" ORDER BY a.IDAnimal DESC");
     }();
     if (!paso(QStringLiteral("DELETE FROM ANTEPASADOS"))) return;
-    if (!paso(insertar)) return;
-    paso(QStringLiteral("UPDATE ANTEPASADOS SET Id = rowid - (SELECT min(rowid) FROM ANTEPASADOS) + 1"));
+    if (!paso(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tmpAntepasadosBase (IDAnimal INTEGER PRIMARY KEY, "
+                             "Nombre, NumAsoc, IDPadre, IDMadre, Orejera, Nacional)")))
+        return;
+    if (!paso(QStringLiteral("DELETE FROM temp.tmpAntepasadosBase"))) return;
+    if (!paso(QStringLiteral("INSERT INTO temp.tmpAntepasadosBase SELECT a.IDAnimal, a.Nombre, a.NumAsoc, a.IDPadre, "
+                             "a.IDMadre, i.Orejera, i.IdentificacionNacional FROM Animales a "
+                             "LEFT JOIN Identificacion i ON i.IDAnimal = a.IDAnimal")))
+        return;
+    paso(insertar);
+    paso(QStringLiteral("DELETE FROM temp.tmpAntepasadosBase"));
 }
 
 bool CAntepasado::Init(qint32 idAnimal) {

@@ -3,7 +3,7 @@
 -- great-grandparents, each with number, name, registration number, ear tag and national
 -- identification. A path reads right to left (MP: the sire's dam). Not synchronised.
 CREATE TABLE ANTEPASADOS (
-    Id INTEGER,
+    Id INTEGER PRIMARY KEY,  -- given in descending animal order: 1 for the highest number
     IDAnimal INTEGER,
     Nombre VARCHAR(50) COLLATE NOCASE_ES,
     NumAsoc VARCHAR(50) COLLATE NOCASE_ES,
