@@ -14,6 +14,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/RegTool.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basActualizador.h"
 #include "comun/basDatos_entrada.h"
 #include "comun/basDatos_ventanas.h"
@@ -297,4 +298,14 @@ void frmPrincipal::sbrPrincipal_PanelClick() {
     corv::Procedimiento p(QStringLiteral("sbrPrincipal_PanelClick"), kObjeto);
     p.paso = 1;
     p.ejecutar([] { frmMultifinca::Mostrar(); });
+}
+
+void frmPrincipal::EjecutarComando(int id) {
+    if (const corv::cinta::Accion accion = corv::cinta::accionDe(id)) accion(*this);
+}
+
+void frmPrincipal::CerrarFormasMicrochip() {
+    // The tag-reader capture windows come with their subsystem; none is open before.
+    for (const auto& v : corv::ventanas::abiertas())
+        if (v.nombre.startsWith(QLatin1String("frmMicrochip"))) corv::ventanas::cerrar(v.nombre);
 }
