@@ -242,6 +242,9 @@ void frmAnimal::construir() {
     txtNombreLimousin = caja(r, "txtNombreLimousin");
     g->addWidget(lblNombreLimousin, fila, 0);
     g->addWidget(txtNombreLimousin, fila, 1);
+    // The association name is the Limousin layout's.
+    lblNombreLimousin->setVisible(g_iPerfilAsociacion == kPerfilLimousin);
+    txtNombreLimousin->setVisible(g_iPerfilAsociacion == kPerfilLimousin);
     txtFechaRegistro = caja(r, "txtFechaRegistro");
     txtFechaRegistro->setReadOnly(true);
     par(2, QStringLiteral("Fecha registro"), txtFechaRegistro);

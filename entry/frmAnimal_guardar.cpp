@@ -71,7 +71,7 @@ bool frmAnimal::SalvarFichaAnimal() {
             if (!guardado.paso(p, [&] { escribirFechaParto(); })) return false;
             g_bFechaPartoModificada = false;
         }
-        if (txtNombreLimousin->isVisible() && txtNombreLimousin->text().isEmpty()) {
+        if (!txtNombreLimousin->isHidden() && txtNombreLimousin->text().isEmpty()) {
             ui::msgBox(QStringLiteral("Debe asignar el nombre al animal"), ui::vbInformation);
             txtNombreLimousin->setFocus();
             return false;
@@ -200,7 +200,7 @@ bool frmAnimal::ValidaResena() {
         txtNumero->setFocus();
         return false;
     }
-    if (txtNombreLimousin->isVisible() && txtNombreLimousin->text().isEmpty()) {
+    if (!txtNombreLimousin->isHidden() && txtNombreLimousin->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Debe asignar el nombre al animal"), ui::vbInformation);
         txtNombreLimousin->setFocus();
         return false;

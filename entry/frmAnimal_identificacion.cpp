@@ -127,7 +127,9 @@ bool frmAnimal::GrabarPajilla() {
     if (cboMotivoSalida->currentIndex() >= 0) poner("MotivoSalida", cboMotivoSalida->currentData().toInt());
     if (chkCastrado->isChecked()) poner("FechaCastracion", conv::dateToDb(dtFechaCastrado->date()));
     poner("Comentarios", txtComentarios->text());
-    poner("Familia", animal().ObtenerFamiliaAnimalPorIDAnimal(id, txtFamilia->text()));
+    const QVariant madre = db.scalar(QStringLiteral("SELECT IDMadre FROM Animales WHERE IDAnimal = ?"), {id});
+    poner("Familia", madre.isNull() || !madre.isValid() ? txtFamilia->text()
+                                                         : animal().ObtenerFamiliaAnimalPorIDAnimal(id, txtFamilia->text()));
     valores.add(id);
     if (!guardado.paso(p, [&] {
             db.exec(QStringLiteral("UPDATE Animales SET %1, Modificado = now() WHERE IDAnimal = ?")

@@ -341,7 +341,11 @@ bool frmAnimal::GrabarAnimal() {
         if (cboDeptoNacimiento->currentIndex() >= 0) c.poner("IDDepartamentoNacimiento", idDe(cboDeptoNacimiento));
         if (cboCiudadNacimiento->currentIndex() >= 0) c.poner("IDMunicipioNacimiento", idDe(cboCiudadNacimiento));
     }
-    if (cambio) c.poner("Familia", animal().ObtenerFamiliaAnimalPorIDAnimal(id, txtFamilia->text()));
+    // The family of the dam the row named before this save; none named: the one typed.
+    if (cambio)
+        c.poner("Familia", nulo(guardada.value(QStringLiteral("IDMadre")))
+                               ? txtFamilia->text()
+                               : animal().ObtenerFamiliaAnimalPorIDAnimal(id, txtFamilia->text()));
     c.poner("Comentarios", txtComentarios->text());
     c.valores.add(id);
     if (!guardado.paso(p, [&] {
