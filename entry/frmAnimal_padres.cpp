@@ -95,6 +95,12 @@ void frmAnimal::CargarDatosRazaDBFinca(qint32 idAnimal) {
         return;
     g_sRazaAnimal.clear();
     g_sNumAsocAnimal.clear();
+    // The registration number is the animal's own, with or without a breed row.
+    p.paso = 3;
+    p.ejecutar([&] {
+        const QVariant n = base().scalar(QStringLiteral("SELECT NumAsoc FROM Animales WHERE IDAnimal = ?"), {idAnimal});
+        g_sNumAsocAnimal = n.isValid() && !n.isNull() ? n.toString() : QString();
+    });
     if (!fila) {
         // No stored composition: the breed window, when open, would give it; it is not.
         txtRaza->setText(g_sRazaAnimal);
@@ -119,12 +125,6 @@ void frmAnimal::CargarDatosRazaDBFinca(qint32 idAnimal) {
             g_sRazaAnimal += (i == 0 ? QString() : QStringLiteral(" ")) + parte;
         });
     }
-    // The registration number is the animal's own (cns_Razas carries none).
-    p.paso = 3;
-    p.ejecutar([&] {
-        const QVariant n = base().scalar(QStringLiteral("SELECT NumAsoc FROM Animales WHERE IDAnimal = ?"), {idAnimal});
-        g_sNumAsocAnimal = n.isValid() && !n.isNull() ? n.toString() : QString();
-    });
 }
 
 namespace {
