@@ -130,6 +130,8 @@ void frmAnimal::cboIdentifica_LostFocus() {
     p.paso = 3;
     SeleccionarTab(0);
     panelAlFrente(1);
+    // The record's locks enable what a new animal still cannot use.
+    for (QPushButton* b : botones) b->setEnabled(!bAnimalNuevo);
     p.paso = 4;
     if (RolTecnicoLMBN(g_iRol))
         for (QPushButton* b : {cmdAceptar, cmdApply, cmdBorrar, cmdEliminar, cmdPadre, cmdMadre, cmdRaza})
