@@ -46,11 +46,6 @@ const Fuente kFuentes[] = {
 
 QString g_sEstadoActual;
 
-QList<int>& imagenesExtra() {
-    static QList<int> ids = {kImagenSistema};
-    return ids;
-}
-
 // Every control placed directly in a group of the tab.
 template <class F>
 void enGrupos(ribbon::Tab* tab, F&& f) {
@@ -95,46 +90,6 @@ Ribbon* ObtenerCinta() {
 
 QString EstadoActual() { return g_sEstadoActual; }
 
-// ---- Images --------------------------------------------------------------------------------
-
-QString ArchivoImagen(int id) {
-    if (id == kImagenSistema) return QStringLiteral("corval32.png");
-    for (const Entrada& e : Archivo())
-        if (e.id == id && e.imagen) return QString::fromUtf8(e.imagen);
-    for (const Pestana& p : Pestanas())
-        for (const Entrada& e : p.controles)
-            if (e.id == id && e.imagen) return QString::fromUtf8(e.imagen);
-    return {};
-}
-
-QList<int> idsConImagen() {
-    QList<int> ids = imagenesExtra();
-    const auto agregar = [&ids](const Entrada& e) {
-        if (e.imagen && !ids.contains(e.id)) ids.append(e.id);
-    };
-    for (const Entrada& e : Archivo()) agregar(e);
-    for (const Pestana& p : Pestanas())
-        for (const Entrada& e : p.controles) agregar(e);
-    return ids;
-}
-
-void registrarImagen(int id) {
-    if (!imagenesExtra().contains(id)) imagenesExtra().append(id);
-}
-
-void RegistrarIconos() {
-    Ribbon* cinta = ObtenerCinta();
-    if (!cinta) return;
-    // Whether a file loads is not checked: a missing one leaves the control without image.
-    for (int id : idsConImagen())
-        cinta->images().loadImage(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)), id);
-    // The collar batteries show the state of the open farm's devices (green with none).
-    cinta->images().loadImage(paths::programFile(QStringLiteral("iconos/") + basFunciones::ObtenerIconoBateriaGPS()),
-                              947);
-    cinta->images().loadImage(
-        paths::programFile(QStringLiteral("iconos/") + basFunciones::ObtenerIconoBateriaArnes()), 948);
-}
-
 // ---- Building ------------------------------------------------------------------------------
 
 void CrearCintaOpciones() {
@@ -145,6 +100,7 @@ void CrearCintaOpciones() {
         g_frmPrincipal->setMenuWidget(cinta);
         QObject::connect(cinta, &Ribbon::commandExecuted, cinta, [](int, Control* control) { Execute(*control); });
         QObject::connect(cinta, &Ribbon::rebuildRequested, cinta, [] { Reconstruir(); });
+        QObject::connect(cinta, &Ribbon::popupOpening, cinta, [](Control* popup) { InitCommandsPopup(popup); });
         // The recent file opens as "&Abrir Finca" opens the file its dialog gives.
         QObject::connect(cinta, &Ribbon::recentFileChosen, cinta, [](const QString& ruta) {
             if (frmPrincipal* principal = Principal()) principal->AbrirFincaElegida(ruta);

@@ -43,7 +43,6 @@ ribbon::Ribbon* ObtenerCinta();
 
 // Start-up: the images, the ribbon on the main window, the start style.
 void CrearCintaOpciones();
-void RegistrarIconos();
 // The whole ribbon: system button and file menu, "Ventanas" and "Opciones", the twelve tabs.
 void CrearCinta();
 void CrearCintaArchivo();
@@ -74,6 +73,11 @@ void Reconstruir();
 // The ribbon's execute event: 3000-3999 the window list; an id of the command table its
 // action; 2890-2902 a style; 32883-32886 a font size; any other id nothing.
 void Execute(ribbon::Control& control);
+// The popup "Ventanas" (tag "mnuVentanas") about to open: its entries made anew, one per
+// loaded and visible window but the main window, in load order, with the window's caption,
+// the id 3000 + n (n from 1) and the window's number (IdVentana) as parameter. Any other
+// popup is left as it is.
+void InitCommandsPopup(ribbon::Control* popup);
 // Brings forward the window that the "Ventanas" item names by its parameter (IdVentana);
 // a window closed meanwhile: nothing.
 void SeleccionarVentana(ribbon::Control& control);
@@ -105,12 +109,23 @@ void NoDisponible();
 
 // ---- Images ------------------------------------------------------------------------------
 
-// The ids that show an image: the system button's (1200) and every control of the tables
-// that names one. Each is the file "iconos/<id>.png" of the program folder.
+// The icon table: each command id shows one image file of the folder "res" of the program
+// folder; ids may share a file. 947 and 948 (the collar batteries) take the file the open
+// farm's battery levels give when the images are registered; 1200 is the system button's.
+// Registers every image of the table (again after each farm opening, for the batteries).
+// A file that is missing or does not load leaves its controls without image.
+void RegistrarIconos();
+// The ids that show an image: the table's, the two batteries and any registered since.
 QList<int> idsConImagen();
-void registrarImagen(int id);
-// The image file a table gives the id ("Finca32.png"); empty when it names none.
+// The image file the table gives the id ("Finca32.png"); empty when it names none. For 947
+// and 948 the battery file of the open farm.
 QString ArchivoImagen(int id);
+// Gives an id an image file (replacing the table's), for commands added later; an empty
+// name takes the given file back.
+void registrarImagen(int id, const QString& archivo);
+// The full path of an image file: the program folder's "res/" and the name. Empty for an
+// empty name or one that would leave that folder (a path, "..").
+QString RutaIcono(const QString& archivo);
 
 // ---- Styles and fonts --------------------------------------------------------------------
 

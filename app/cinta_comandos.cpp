@@ -15,12 +15,13 @@
 #include "app/frmPrincipal.h"
 #include "comun/basPasswords.h"
 #include "herd/frmIdentificaciones.h"
+#include "herd/health/frmFechas.h"
 #include "herd/frmVincuFoto.h"
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "pasture/frmPotreroCoordenadas.h"
 #include "platform/ui/prompter.h"
-#include "reports/ParametrosInforme.h"
+#include "comun/ParametrosInforme.h"
 
 namespace corv::cinta {
 namespace {
@@ -45,9 +46,6 @@ const FilaPendiente kPendientes[] = {
     {1345, "frmPrincipal.mnuLiPersonalizado_Click"},
     {1346, "frmPrincipal.mnuLiPersonalizadoCategoria_Click"},
     {1349, "frmPrincipal.mnuExportarReporte_Click"},
-    {511, "frmPrincipal.mnuDaEmail_Click"},
-    {950, "frmPrincipal.mnuReAnimalesGPS_Click"},
-    {1484, "frmPrincipal.mnuDaMaquinaOrdeno_Click"},
     {1485, "basMaquinaOrdeno.SincronizarMaquinaOrdeno"},
     {518, "frmPrincipal.MostrarSistemaExperto"},
     {519, "frmPrincipal.mnuLiCustom_Click", 0, 69},
@@ -62,7 +60,6 @@ const FilaPendiente kPendientes[] = {
     {553, "frmPrincipal.mnuSimCO2Dobleproposito_Click"},
     {501, "frmPrincipal.mnuIngresarLluvias_Click"},
     {502, "frmPrincipal.mnuInformeLluvias_Click"},
-    {522, "frmPrincipal.mnuDaRegistroDispositivo_Click"},
     {516, "frmPrincipal.mnuFincaGraficoTemperatura_Click"},
     {517, "frmPrincipal.mnuFincaGraficoHumedad_Click"},
     {515, "frmPrincipal.mnuFincaGraficoITH_Click"},
@@ -72,24 +69,12 @@ const FilaPendiente kPendientes[] = {
     {1503, "frmPrincipal.InformeCarneEstabulado"},
     {525, "(sin lanzador: Balance Minerales)"},
     // Insumos.
-    {618, "frmPrincipal.mnuDaInsumosProveedores_Click"},
-    {601, "frmPrincipal.mnuDaKardexInsumos_Click"},
-    {620, "frmPrincipal.mnuDaKardexEventos_Click"},
-    {622, "frmPrincipal.mnuDaKardexLimite_Click"},
-    {623, "frmPrincipal.mnuDaKardexCorreo_Click"},
-    {602, "frmPrincipal.mnuDaKardexInventario_Click"},
-    {603, "frmPrincipal.mnuDaKardexEntradas_Click"},
-    {604, "frmPrincipal.mnuDaKardexSalidas_Click"},
-    {619, "frmPrincipal.mnuDaKardexTransferencia_Click"},
     {606, "frmPrincipal.mnuLiKardex_Click(31)"},
     {607, "frmPrincipal.mnuLiKardex_Click(32)"},
     {608, "frmPrincipal.mnuLiKardex_Click(33)"},
     {610, "frmPrincipal.mnuLiKardex_Click(92)"},
     {609, "frmPrincipal.mnuLiKardex_Click(91)"},
     {621, "frmPrincipal.mnuLiKardex_Click(99)"},
-    {611, "frmPrincipal.mnuDaSemenInventario_Click"},
-    {612, "frmPrincipal.mnuDaSemenEntrada_Click"},
-    {613, "frmPrincipal.mnuDaSemenSalidas_Click"},
     {614, "frmPrincipal.mnuLiSemen_Click(34)"},
     {615, "frmPrincipal.mnuLiSemen_Click(35)"},
     {616, "frmPrincipal.mnuLiSemen_Click(36)"},
@@ -97,7 +82,6 @@ const FilaPendiente kPendientes[] = {
     {707, "frmPrincipal.mnuSimCapCarga_Click"},
     {708, "frmPrincipal.mnuSimCapCargaCarne_Click"},
     // Población.
-    {804, "frmPrincipal.mnuDaSalidas_Click"},
     {816, "frmPrincipal.mnuLiPobla_Click(36): basListados.ListTrazabilidad"},
     {817, "frmPrincipal.mnuLiPobla_Click(52): basListados.ListIdentificaciones"},
     {831, "(sin lanzador: Epd Genómico)"},
@@ -108,31 +92,17 @@ const FilaPendiente kPendientes[] = {
     {825, "frmPrincipal.mnuReToroPob_Click", 5},
     {827, "frmPrincipal.mnuSimPoblacion_Click"},
     // Reproducción.
-    {902, "frmPrincipal.mnuDaReprodCalSer_Click"},
-    {903, "frmPrincipal.mnuDaReprodPalp_Click"},
-    {904, "frmPrincipal.mnuDaReprodPart_Click"},
-    {905, "frmPrincipal.mnuDaReprodCast_Click"},
-    {906, "frmPrincipal.mnuDaReprodTrans_Click"},
-    {945, "frmPrincipal.mnuDaReprodProgToros_Click"},
     {935, "frmPrincipal.mnuReproduccionPorTiempo_Click", 1},
     {936, "frmPrincipal.mnuReproducciónPorProductividad_Click", 2},
     {937, "frmPrincipal.mnuReproduccionPartosRep_Click", 5},
     {938, "frmPrincipal.mnuReGeneticaRep_Click", 5},
     {939, "frmPrincipal.mnuReToroRep_Click", 5},
     {943, "frmPrincipal.mnuReproduccionTasaPrenez_Click", 6},
-    {908, "frmPrincipal.mnuDaFIVSincroReceptoras_Click"},
-    {909, "frmPrincipal.mnuDaFIVOPU_Click"},
-    {910, "frmPrincipal.mnuDaFIVFIV_Click"},
-    {911, "frmPrincipal.mnuDaFIVTransferenciaFIV_Click"},
-    {912, "frmPrincipal.mnuDaFIVPalpacionFIV_Click"},
     {914, "frmPrincipal.mnuDaFIVSincronizacion_Click"},
     {928, "frmPrincipal.mnuLiOPUTransferencias_Click(58)"},
     {940, "frmPrincipal.mnuReproduccionOPUPorTiempo_Click"},
     {942, "frmPrincipal.mnuSimReprod_Click"},
     // Producción Leche.
-    {1002, "frmPrincipal.mnuDaProdPrimOrd_Click"},
-    {1003, "frmPrincipal.mnuDaProdContLech_Click"},
-    {1004, "frmPrincipal.mnuDaProdSec_Click"},
     {1010, "frmPrincipal.mnuProduccionPorTiempoLeche_Click", 1},
     {1011, "frmPrincipal.mnuProducciónPorProductividad_Click", 2},
     {1012, "frmPrincipal.mnuProLecNumeroParto_Click", 5},
@@ -140,10 +110,6 @@ const FilaPendiente kPendientes[] = {
     {1016, "frmPrincipal.mnuReToroProLec_Click", 5},
     {1018, "frmPrincipal.mnuSimProdLeche_Click"},
     // Producción Carne.
-    {1102, "frmPrincipal.mnuDaProdPeso_Click"},
-    {1103, "frmPrincipal.mnuDaProdCondCorp_Click"},
-    {1104, "frmPrincipal.mnuDaProdDest_Click"},
-    {1105, "frmPrincipal.RegistrarMedicionUltrasonido"},
     {1113, "frmPrincipal.mnuProduccionPorTiempoCarne_Click", 1},
     {1114, "frmPrincipal.mnuProducciónDeCarne_Click", 2},
     {1115, "frmPrincipal.mnuProCarParto_Click", 5},
@@ -151,20 +117,7 @@ const FilaPendiente kPendientes[] = {
     {1119, "frmPrincipal.mnuReToroProCar_Click", 5},
     {1121, "frmPrincipal.mnuSimProdCarne_Click"},
     {1122, "frmPrincipal.mnuSimCeba_Click"},
-    // Salud.
-    {1202, "frmPrincipal.mnuDaSaludPrev_Click"},
-    {1203, "frmPrincipal.mnuDaSaludCur_Click"},
-    {1204, "frmPrincipal.mnuDaSaludMast_Click"},
-    {1212, "frmPrincipal.mnuDaSaludCojeras_Click"},
     // Administración.
-    {1339, "frmPrincipal.mnuDaKardexCierre_Click"},
-    {1340, "frmPrincipal.mnuDaKardexEliminarCierre_Click"},
-    {1326, "frmPrincipal.mnuDaCapitalizacion_Click"},
-    {1334, "frmPrincipal.mnuDaProcesoCapitalizacion_Click"},
-    {1335, "frmPrincipal.mnuDaEliminarCapitalizacion_Click"},
-    {1348, "frmPrincipal.mnuDaKardexAdministracion_Click"},
-    {526, "frmPrincipal.mnuDaDestinos_Click"},
-    {1316, "frmPrincipal.mnuDaMercado_Click"},
     {1318, "frmPrincipal.mnuLiMerLeche_Click(43)"},
     {1320, "frmPrincipal.mnuReMercadoLeche_Click", 6},
     {1321, "(sin informe: Carne del mercado)", 6},
@@ -196,22 +149,6 @@ const FilaPendiente kPendientes[] = {
     {1482, "frmPrincipal.mnuDaCargaCanal_Click"},
     {1481, "frmPrincipal.mnuDaCargaFamilia_Click"},
     {1487, "frmPrincipal.mnuDaCargaMicrochipRumitag_Click"},
-    {1417, "frmPrincipal.AbrirMicrochipGeneral"},
-    {1418, "frmPrincipal.AbrirMicrochipAnimal"},
-    {1419, "frmPrincipal.AbrirMicrochipCambioPotrero"},
-    {1420, "frmPrincipal.AbrirMicrochipGrupos"},
-    {1421, "frmPrincipal.AbrirMicrochipSalida"},
-    {1422, "frmPrincipal.AbrirMicrochipServicios"},
-    {1423, "frmPrincipal.AbrirMicrochipPalpacion"},
-    {1424, "frmPrincipal.AbrirMicrochipPartos"},
-    {1425, "frmPrincipal.AbrirMicrochipControlLechero"},
-    {1426, "frmPrincipal.AbrirMicrochipSecado"},
-    {1427, "frmPrincipal.AbrirMicrochipDestetes"},
-    {1428, "frmPrincipal.AbrirMicrochipPesajes"},
-    {1429, "frmPrincipal.AbrirMicrochipCondicionCorporal"},
-    {1430, "frmPrincipal.AbrirMicrochipPreventiva"},
-    {1431, "frmPrincipal.AbrirMicrochipCurativa"},
-    {1477, "frmPrincipal.mnuDaDispositivoRumitag_Click"},
 };
 
 // ---- Numbered listings ----------------------------------------------------------------------
@@ -253,7 +190,7 @@ const FilaListado kListados[] = {
 };
 
 void ejecutarListado(frmPrincipal& f, const FilaListado& l) {
-    if (l.tipoInforme) g_iModoInforme = l.tipoInforme;
+    if (l.tipoInforme) g_iTipoReporte = l.tipoInforme;
     if (l.clave == Clave::Contabilidad && !basPasswords::pedirContabilidad(f.bAutenticadoContabilidad)) return;
     if (l.clave == Clave::Economia && !basPasswords::pedirEconomia(f.bAutenticadoEconomia)) return;
     basListados::PasosListados(l.numero);
@@ -297,6 +234,71 @@ QMap<int, Accion>& tabla() {
             {805, [](frmPrincipal&) { frmIdentificaciones::mnuDaIdentificaciones_Click(); }},
             {806, [](frmPrincipal& f) { f.mnuDaGrupos_Click(); }},
             {1347, [](frmPrincipal& f) { f.mnuDaContabilidadUsuariosKardex_Click(); }},
+            // The launchers of the data-entry grid and of the windows of other subsystems.
+            {902, [](frmPrincipal& f) { f.mnuDaReprodCalSer_Click(); }},
+            {903, [](frmPrincipal& f) { f.mnuDaReprodPalp_Click(); }},
+            {904, [](frmPrincipal& f) { f.mnuDaReprodPart_Click(); }},
+            {905, [](frmPrincipal& f) { f.mnuDaReprodCast_Click(); }},
+            {906, [](frmPrincipal& f) { f.mnuDaReprodTrans_Click(); }},
+            {945, [](frmPrincipal& f) { f.mnuDaReprodProgToros_Click(); }},
+            {1002, [](frmPrincipal& f) { f.mnuDaProdPrimOrd_Click(); }},
+            {1003, [](frmPrincipal& f) { f.mnuDaProdContLech_Click(); }},
+            {1004, [](frmPrincipal& f) { f.mnuDaProdSec_Click(); }},
+            {1102, [](frmPrincipal& f) { f.mnuDaProdPeso_Click(); }},
+            {1103, [](frmPrincipal& f) { f.mnuDaProdCondCorp_Click(); }},
+            {1104, [](frmPrincipal& f) { f.mnuDaProdDest_Click(); }},
+            {1105, [](frmPrincipal& f) { f.RegistrarMedicionUltrasonido(); }},
+            {1202, [](frmPrincipal& f) { f.mnuDaSaludPrev_Click(); }},
+            {1203, [](frmPrincipal& f) { f.mnuDaSaludCur_Click(); }},
+            {1204, [](frmPrincipal& f) { f.mnuDaSaludMast_Click(); }},
+            {1212, [](frmPrincipal& f) { f.mnuDaSaludCojeras_Click(); }},
+            {601, [](frmPrincipal& f) { f.mnuDaKardexInsumos_Click(); }},
+            {620, [](frmPrincipal& f) { f.mnuDaKardexEventos_Click(); }},
+            {622, [](frmPrincipal& f) { f.mnuDaKardexLimite_Click(); }},
+            {623, [](frmPrincipal& f) { f.mnuDaKardexCorreo_Click(); }},
+            {618, [](frmPrincipal& f) { f.mnuDaInsumosProveedores_Click(); }},
+            {1477, [](frmPrincipal& f) { f.mnuDaDispositivoRumitag_Click(); }},
+            {522, [](frmPrincipal& f) { f.mnuDaDispositivos_Click(); }},
+            {526, [](frmPrincipal& f) { f.mnuDaDestinos_Click(); }},
+            {1326, [](frmPrincipal& f) { f.mnuDaContabilidadCapitalizacion_Click(); }},
+            {1334, [](frmPrincipal& f) { f.mnuDaContabilidadCapitalizar_Click(); }},
+            {1339, [](frmPrincipal& f) { f.mnuDaContabilidadCierreKardex_Click(); }},
+            {1340, [](frmPrincipal& f) { f.mnuDaContabilidadEliminarCierre_Click(); }},
+            {1348, [](frmPrincipal& f) { f.mnuDaContabilidadAdministracionKardex_Click(); }},
+            {1335, [](frmPrincipal& f) { f.mnuDaContabilidadEliminarCapit_Click(); }},
+            {511, [](frmPrincipal& f) { f.mnuDaEmail_Click(); }},
+            {804, [](frmPrincipal& f) { f.mnuDaSalidas_Click(); }},
+            {602, [](frmPrincipal& f) { f.mnuDaKardexInventario_Click(); }},
+            {603, [](frmPrincipal& f) { f.mnuDaKardexEntradas_Click(); }},
+            {604, [](frmPrincipal& f) { f.mnuDaKardexSalidas_Click(); }},
+            {619, [](frmPrincipal& f) { f.mnuDaKardexTransferencia_Click(); }},
+            {611, [](frmPrincipal& f) { f.mnuDaSemenInventario_Click(); }},
+            {612, [](frmPrincipal& f) { f.mnuDaSemenEntrada_Click(); }},
+            {613, [](frmPrincipal& f) { f.mnuDaSemenSalidas_Click(); }},
+            {1316, [](frmPrincipal& f) { f.mnuDaMercado_Click(); }},
+            {1484, [](frmPrincipal& f) { f.mnuDaMaquinaOrdeno_Click(); }},
+            {950, [](frmPrincipal& f) { f.mnuReAnimalesGPS_Click(); }},
+            {908, [](frmPrincipal& f) { f.mnuDaFIVSincronizacionReceptoras_Click(); }},
+            {909, [](frmPrincipal& f) { f.mnuDaFIVOPU_Click(); }},
+            {910, [](frmPrincipal& f) { f.mnuDaFIVFIV_Click(); }},
+            {911, [](frmPrincipal& f) { f.mnuDaFIVTransferenciaFIV_Click(); }},
+            {912, [](frmPrincipal& f) { f.mnuDaFIVPalpacionFIV_Click(); }},
+            {913, [](frmPrincipal& f) { f.mnuDaFIVDenuncio_Click(); }},
+            {1417, [](frmPrincipal& f) { f.mnuHeMicrochipGeneral_Click(); }},
+            {1418, [](frmPrincipal& f) { f.mnuHeMicrochipAnimal_Click(); }},
+            {1419, [](frmPrincipal& f) { f.mnuHeMicrochipCambioPotrero_Click(); }},
+            {1420, [](frmPrincipal& f) { f.mnuHeMicrochipGrupos_Click(); }},
+            {1421, [](frmPrincipal& f) { f.mnuHeMicrochipSalida_Click(); }},
+            {1422, [](frmPrincipal& f) { f.mnuHeMicrochipServicios_Click(); }},
+            {1423, [](frmPrincipal& f) { f.mnuHeMicrochipPalpacion_Click(); }},
+            {1424, [](frmPrincipal& f) { f.mnuHeMicrochipPartos_Click(); }},
+            {1425, [](frmPrincipal& f) { f.mnuHeMicrochipControlLechero_Click(); }},
+            {1426, [](frmPrincipal& f) { f.mnuHeMicrochipSecado_Click(); }},
+            {1427, [](frmPrincipal& f) { f.mnuHeMicrochipDestetes_Click(); }},
+            {1428, [](frmPrincipal& f) { f.mnuHeMicrochipPesajes_Click(); }},
+            {1429, [](frmPrincipal& f) { f.mnuHeMicrochipCondicionCorporal_Click(); }},
+            {1430, [](frmPrincipal& f) { f.mnuHeMicrochipPreventiva_Click(); }},
+            {1431, [](frmPrincipal& f) { f.mnuHeMicrochipCurativa_Click(); }},
             {1307, [](frmPrincipal& f) { f.mnuDaEconomiaIngresos_Click(); }},
             {1308, [](frmPrincipal& f) { f.mnuDaEconomiaEgresos_Click(); }},
             {1432, [](frmPrincipal&) { frmVincuFoto::mnuHeCamara_Click(); }},
@@ -313,7 +315,7 @@ QMap<int, Accion>& tabla() {
             {1459, [](frmPrincipal&) { AnimalesParaRegistro(); }},
             {1445, [](frmPrincipal&) { mnuHePantallaInicial_Click(); }},
             {1446, [](frmPrincipal&) { AbrirCalculadora(); }},
-            {1447, [](frmPrincipal&) { MostrarVentana(QStringLiteral("frmFechas")); }},
+            {1447, [](frmPrincipal&) { frmFechas::Mostrar(); }},
             {1448, [](frmPrincipal& f) { f.mnuArAnotaciones_Click(); }},
             {1449, [](frmPrincipal&) { frmParametros::Mostrar(); }},
             {1450, [](frmPrincipal&) { frmOpciones::mnuHeOpciones_Click(); }},
@@ -323,7 +325,7 @@ QMap<int, Accion>& tabla() {
         for (const FilaListado& l : kListados) m.insert(l.id, [l](frmPrincipal& f) { ejecutarListado(f, l); });
         for (const FilaPendiente& p : kPendientes)
             m.insert(p.id, [p](frmPrincipal&) {
-                if (p.tipoInforme) g_iModoInforme = p.tipoInforme;
+                if (p.tipoInforme) g_iTipoReporte = p.tipoInforme;
                 if (p.numeroListado) iNumeroListado = p.numeroListado;
                 NoDisponible();
             });

@@ -14,14 +14,13 @@ inline constexpr auto kRadio = ribbon::ControlType::RadioButton;
 inline constexpr auto kMenu = ribbon::ControlType::Popup;
 
 // A control of the file menu or of a tab. Its parent is a group id of the tab, or a split
-// button (or popup) added before it; in the file menu 0 is the menu itself. The image is
-// the file the control shows (none: nullptr), registered under the control's id.
+// button (or popup) added before it; in the file menu 0 is the menu itself. It shows the
+// image the icon table registers under its id.
 struct Entrada {
     int id;
     const char* texto;
     ribbon::ControlType tipo;
     int padre;
-    const char* imagen;
     bool comienzaGrupo = false;
 };
 

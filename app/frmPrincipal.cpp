@@ -24,6 +24,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
 #include "platform/web/pageview.h"
+#include "reports/ventanas/frmInforme.h"
 #include "sync/frmMultifinca.h"
 
 namespace {
@@ -104,9 +105,9 @@ frmPrincipal::frmPrincipal(QWidget* parent)
 
     // The report viewer that shows the home page stays for the whole run; closing it only
     // hides it.
-    webInforme_ = new corv::web::PageView;
-    webInforme_->setObjectName(QStringLiteral("webInforme"));
-    frmInforme_ = mdiPrincipal_->addSubWindow(webInforme_);
+    visorInicio_ = new corv::frmInforme;
+    webInforme_ = visorInicio_->webInforme;
+    frmInforme_ = mdiPrincipal_->addSubWindow(visorInicio_);
     frmInforme_->setObjectName(QStringLiteral("frmInforme"));
     frmInforme_->setAttribute(Qt::WA_DeleteOnClose, false);
     frmInforme_->setWindowTitle(QStringLiteral("Corvalenta"));
@@ -122,7 +123,19 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     auto* eventos = new EventosPrincipal(this);
     installEventFilter(eventos);
     for (QLabel* p : {mensajes_, totalAnimales_}) p->installEventFilter(eventos);
+    RegistrarComandosInformes();
 }
+
+void frmPrincipal::EnlazarDocumento(QObject* pagina) {
+    auto* vista = qobject_cast<corv::web::PageView*>(pagina);
+    if (!vista || vista == m_docHTML) return;
+    disconnect(eventosDocumento_);
+    m_docHTML = vista;
+    eventosDocumento_ = connect(vista, &corv::web::PageView::pageEvent, this,
+                                [this](const corv::web::PageEvent& e) { m_docHTML_Evento(e); });
+}
+
+void frmPrincipal::m_docHTML_Evento(const corv::web::PageEvent&) {}
 
 frmPrincipal::~frmPrincipal() {
     if (corv::g_frmPrincipal == this) corv::g_frmPrincipal = nullptr;
@@ -138,6 +151,7 @@ void frmPrincipal::MDIForm_Load() {
     using namespace corv;
     Procedimiento p(QStringLiteral("MDIForm_Load"), kObjeto);
     p.paso = 1;
+    RegistrarVentanasRegistros();
 
     if (g_iRol == kRolCorporacion) {
         bool seguir = false;

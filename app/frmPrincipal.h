@@ -2,6 +2,7 @@
 // The program's only top-level window: a multiple-document frame that holds every other
 // window as a child, with the status bar and the report viewer showing the home page.
 #include <QMainWindow>
+#include <QPointer>
 
 #include "comun/Globales.h"
 
@@ -13,6 +14,10 @@ namespace corv::web {
 class PageView;
 struct PageElement;
 struct PageEvent;
+}  // namespace corv::web
+
+namespace corv {
+class frmInforme;
 }
 
 class frmPrincipal : public QMainWindow {
@@ -26,9 +31,18 @@ public:
     QMdiArea* mdi() const { return mdiPrincipal_; }
     // The status-bar panel with this key ("Mensajes", "TotalAnimales"); null when unknown.
     QLabel* panel(const QString& key) const;
-    // The report viewer's window and its page.
+    // The report viewer that shows the home page and serves the commands that show fixed
+    // pages: its window and its page.
     QMdiSubWindow* frmInforme() const { return frmInforme_; }
     corv::web::PageView* webInforme() const { return webInforme_; }
+    corv::frmInforme* visorInicio() const { return visorInicio_; }
+
+    // The report page whose clicks the main window handles: the one a viewer bound last.
+    QPointer<corv::web::PageView> m_docHTML;
+    // Binds a viewer's page (a page view) to the click handling.
+    Q_INVOKABLE void EnlazarDocumento(QObject* pagina);
+    // A click, key or change in the bound page; its handling comes with the report drill-down.
+    void m_docHTML_Evento(const corv::web::PageEvent& evento);
 
     // Shows the home page in the report viewer.
     void cargarWeb();
@@ -96,9 +110,133 @@ public:
     void mnuCargaElectronica_Click();
     void ExportarAltamar();
     void mnuDaGrupos_Click();  // the groups window (frmPrincipal_grupos.cpp)
-    void mnuDaContabilidadUsuariosKardex_Click();  // the users list (frmPrincipal_datos.cpp)
     void mnuDaEconomiaIngresos_Click();  // income entries (frmPrincipal_economia.cpp)
     void mnuDaEconomiaEgresos_Click();   // expense entries (frmPrincipal_economia.cpp)
+
+    // Report launchers (frmPrincipal_informes.cpp): the reports by time, by parity, by
+    // breed class and by sire, the analysis trees and the economic report.
+    void mnuPoblacionPorTiempo_Click();
+    void mnuProduccionPorTiempoLeche_Click();
+    void mnuProduccionPorTiempoCarne_Click();
+    void mnuFincaGraficoTemperatura_Click();
+    void mnuFincaGraficoHumedad_Click();
+    void mnuFincaGraficoITH_Click();
+    void mnuFincaGraficoDron_Click();
+    void mnuPoblacionPorParto_Click();
+    void mnuReproduccionPartosRep_Click();
+    void mnuProLecNumeroParto_Click();
+    void mnuProCarParto_Click();
+    void mnuReGeneticaPob_Click();
+    void mnuReGeneticaRep_Click();
+    void mnuReGeneticaProLec_Click();
+    void mnuReGeneticaProCar_Click();
+    void mnuReToroPob_Click();
+    void mnuReToroRep_Click();
+    void mnuReToroProLec_Click();
+    void mnuReToroProCar_Click();
+    void mnuPoblacionPorProductividad_Click();
+    void mnuProduccionDeCarne_Click();
+    void mnuProduccionPorProductividad_Click();
+    void mnuReEcon_Click(qint16 tipo);
+    // Binds the report command ids to these launchers in the ribbon's command table.
+    static void RegistrarComandosInformes();
+
+    // Whether a command may run: a farm file is open and the ribbon, which carries the
+    // role's and the association profile's rules, does not hold every control of the id
+    // disabled (0: a command no control bears, which needs the open farm only). Every
+    // launcher asks it first and does nothing when refused.
+    static bool ComandoPermitido(int idComando);
+
+    // The data-entry grid on one kind (frmPrincipal_datos.cpp): one tab of the kind, the
+    // window shown and in front, the card's exit flag cleared. The two accounting ones ask
+    // the accounting password once per farm. The invokable ones are those the animal card
+    // and the record dialogs call (through corv::ventanas::invocar on the main window).
+    Q_INVOKABLE void mnuDaReprodCalSer_Click();
+    Q_INVOKABLE void mnuDaReprodPalp_Click();
+    Q_INVOKABLE void mnuDaReprodPart_Click();
+    void mnuDaReprodCast_Click();
+    void mnuDaReprodTrans_Click();
+    Q_INVOKABLE void mnuDaReprodProgToros_Click();
+    Q_INVOKABLE void mnuDaProdPrimOrd_Click();
+    Q_INVOKABLE void mnuDaProdContLech_Click();
+    Q_INVOKABLE void mnuDaProdSec_Click();
+    Q_INVOKABLE void mnuDaProdPeso_Click();
+    Q_INVOKABLE void mnuDaProdCondCorp_Click();
+    Q_INVOKABLE void mnuDaProdDest_Click();
+    void RegistrarMedicionUltrasonido();
+    Q_INVOKABLE void mnuDaSaludPrev_Click();
+    Q_INVOKABLE void mnuDaSaludCur_Click();
+    Q_INVOKABLE void mnuDaSaludMast_Click();
+    Q_INVOKABLE void mnuDaSaludCojeras_Click();
+    void mnuDaKardexInsumos_Click();
+    void mnuDaKardexEventos_Click();
+    void mnuDaKardexLimite_Click();
+    void mnuDaKardexCorreo_Click();
+    Q_INVOKABLE void mnuDaInsumosProveedores_Click();
+    void mnuDaDispositivoRumitag_Click();
+    void mnuDaDispositivos_Click();
+    Q_INVOKABLE void mnuDaDestinos_Click();
+    void mnuDaVisitas_Click();
+    void mnuDaContabilidadUsuariosKardex_Click();
+    // Closes the grid whatever it showed, then asks the password and opens it afresh.
+    void mnuDaContabilidadCapitalizacion_Click();
+
+    // Windows of other subsystems (frmPrincipal_ventanas.cpp). A window the program does not
+    // have yet says "Esta opción no está disponible todavía.".
+    void mnuDaEmail_Click();
+    void mnuDaKardexInventario_Click();
+    void mnuDaKardexEntradas_Click();
+    void mnuDaKardexSalidas_Click();
+    void mnuDaKardexTransferencia_Click();
+    void mnuDaSemenInventario_Click();
+    void mnuDaSemenEntrada_Click();
+    void mnuDaSemenSalidas_Click();
+    void mnuDaMercado_Click();
+    void mnuDaMaquinaOrdeno_Click();
+    void mnuReAnimalesGPS_Click();
+    void mnuDaFIVProtocolo_Click();
+    void mnuDaRegistroLimousin_Click();
+    // Behind the accounting password: the monthly closings and the kardex administration.
+    void mnuDaContabilidadCapitalizar_Click();
+    void mnuDaContabilidadCierreKardex_Click();
+    void mnuDaContabilidadAdministracionKardex_Click();
+    // Undo the last kardex costing / the last capitalisation and depreciation, after a yes.
+    void mnuDaContabilidadEliminarCierre_Click();
+    void mnuDaContabilidadEliminarCapit_Click();
+    // The exit grid (mode 1), the re-entry grid (mode 2), the animal card; each clears the
+    // card's exit flag.
+    void mnuDaSalidas_Click();
+    void mnuDaReingresos_Click();
+    void mnuDaEntradas_Click();
+    // In vitro: each closes the other windows of the family first.
+    void mnuDaFIVSincronizacionReceptoras_Click();
+    void mnuDaFIVOPU_Click();
+    void mnuDaFIVFIV_Click();
+    void mnuDaFIVTransferenciaFIV_Click();
+    void mnuDaFIVPalpacionFIV_Click();
+    void mnuDaFIVDenuncio_Click();
+    // Tag reader: every tag-reader window closes (and frees the reader's port) before the
+    // command's own opens. False when one refused to close; nothing opens then. The animal
+    // card calls it too, before its capture dialog.
+    Q_INVOKABLE bool CerrarFormasMicrochip();
+    void mnuHeMicrochipGeneral_Click();
+    void mnuHeMicrochipAnimal_Click();
+    void mnuHeMicrochipCambioPotrero_Click();
+    void mnuHeMicrochipGrupos_Click();
+    void mnuHeMicrochipSalida_Click();
+    void mnuHeMicrochipServicios_Click();
+    void mnuHeMicrochipPalpacion_Click();
+    void mnuHeMicrochipPartos_Click();
+    void mnuHeMicrochipControlLechero_Click();
+    void mnuHeMicrochipSecado_Click();
+    void mnuHeMicrochipDestetes_Click();
+    void mnuHeMicrochipPesajes_Click();
+    void mnuHeMicrochipCondicionCorporal_Click();
+    void mnuHeMicrochipPreventiva_Click();
+    void mnuHeMicrochipCurativa_Click();
+    // Registers, by name, the record windows that lower layers open (the date calculator,
+    // the exit and re-entry grid, the multiple exits, the group list, the coded name).
+    static void RegistrarVentanasRegistros();
 
 signals:
     // The home page finished loading (ok false: it could not be loaded).
@@ -108,8 +246,10 @@ private:
     QMdiArea* mdiPrincipal_;
     QLabel* mensajes_;
     QLabel* totalAnimales_;
+    corv::frmInforme* visorInicio_;
     QMdiSubWindow* frmInforme_;
     corv::web::PageView* webInforme_;
+    QMetaObject::Connection eventosDocumento_;
     bool esperandoInicio_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +16,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/RegistroVentanas.h"
+#include "comun/basDatos_ventanas.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
 #include "herd/GlobalesAnimal.h"
@@ -77,7 +80,26 @@ frmEntradas* frmEntradas::cargado() { return g_cargado.data(); }
 frmEntradas* frmEntradas::Mostrar() {
     if (!corv::fincaAbierta()) return nullptr;
     if (frmEntradas* v = cargado()) {
-        bf::mostrarFormulario(v);
+        if (v->m_modoRejilla != v->modo()) {
+            bool escrita = true;
+            try {
+                v->grdRegistro.commitRow();
+            } catch (const corv::Error& e) {
+                if (e.numero() != grid::dataerr::RefusedWrite)
+                    corv::ManejoErrores(e.numero(), e.descripcion(), QStringLiteral("Mostrar"), kObjeto, 1);
+                escrita = !v->grdRegistro.rowDirty();
+            }
+            if (escrita) v->AlistarRejilla();
+            else corv::g_estadoAnimal.iModoEntradas = v->m_modoRejilla;
+        }
+        QWidget* marco = corv::ventana::exterior(v);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && sub->mdiArea()) {
+            if (sub->isMinimized()) sub->showNormal();
+            sub->mdiArea()->setActiveSubWindow(sub);
+        }
+        marco->show();
+        marco->raise();
+        marco->activateWindow();
         return v;
     }
     auto* v = new frmEntradas;
@@ -102,6 +124,7 @@ void frmEntradas::AlistarRejilla() {
     grdRegistro.cancelRowEdit();
     grdRegistro.unbind();
     grdRegistro.clearColumns();
+    m_modoRejilla = modo();
     switch (modo()) {
     case 1:
         tabDatos->setTabText(0, QStringLiteral("Salida animales"));

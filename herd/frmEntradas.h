@@ -30,7 +30,9 @@ public:
     explicit frmEntradas(QWidget* parent = nullptr);  // loads (Form_Load); a farm must be open
     ~frmEntradas() override;
 
-    // What the exit and re-entry commands open: the one window, not modal.
+    // What the exit and re-entry commands open: the one window, not modal, in front. A loaded
+    // window laid out for the other mode writes its pending row and is laid out again; when
+    // the row is refused it stays in its mode (and the mode goes back to it).
     static frmEntradas* Mostrar();
     static frmEntradas* cargado();
 
@@ -44,6 +46,7 @@ public:
     // ---- State ---------------------------------------------------------------------------
     QDate m_dtFechaUltima;
     bool m_bCancelar = false;
+    int m_modoRejilla = 0;  // the mode the grid is laid out for (g_iModoEntradas when built)
 
     // ---- Building ------------------------------------------------------------------------
     void Form_Load();

@@ -23,6 +23,7 @@
 #include "comun/basFunciones_tratamientos.h"
 #include "entry/frmDatos.h"
 #include "comun/CListaGenerica.h"
+#include "herd/GlobalesAnimal.h"
 #include "herd/frmServicios.h"
 #include "inventory/CKardexSalida.h"
 #include "platform/core/conv.h"
@@ -437,9 +438,11 @@ void frmSalud::MostrarTratamientos(const Entrada& e, const QList<qint32>& animal
     Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
     p.paso = 1;
     frmDatos* datos = nullptr;
+    // As the ribbon's commands of the two kinds open it: for the whole herd.
+    corv::g_estadoAnimal.bSalidaGrabada = false;
     if (!p.ejecutar([&] {
-            datos = e.curativa ? frmDatos::AbrirEn(kCurativa, QStringLiteral("Salud Curativa"))
-                               : frmDatos::AbrirEn(kPreventiva, QStringLiteral("Salud Preventiva"));
+            datos = e.curativa ? frmDatos::AbrirEn(kCurativa, QStringLiteral("Curativa"))
+                               : frmDatos::AbrirEn(kPreventiva, QStringLiteral("Preventiva"));
         }) ||
         !datos)
         return;

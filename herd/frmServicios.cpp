@@ -18,6 +18,7 @@
 #include "comun/basFunciones_formularios.h"
 #include "entry/frmDatos.h"
 #include "herd/CSemenSalida.h"
+#include "herd/GlobalesAnimal.h"
 #include "platform/core/conv.h"
 #include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
@@ -255,6 +256,8 @@ void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& 
     Procedimiento p(QStringLiteral("cmdAceptar_Click"), kObjeto);
     p.paso = 5;
     frmDatos* datos = nullptr;
+    // As the ribbon's command opens it: for the whole herd.
+    corv::g_estadoAnimal.bSalidaGrabada = false;
     if (!p.ejecutar([&] { datos = frmDatos::AbrirEn(QStringLiteral("Calores"), QStringLiteral("Calores y servicios")); }) ||
         !datos)
         return;

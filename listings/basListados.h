@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "comun/ParametrosInforme.h"
+
 namespace corv {
 
 inline qint16 iNumeroListado = 0;          // the listing being prepared
@@ -11,7 +13,8 @@ inline bool bListadoCancelado = false;     // the period dialog was cancelled
 inline bool bListadoExcel = false;         // accepted with "Excel" ticked
 inline QString sArchivoExcelListado;       // workbook that receives a custom listing
 inline bool bVerFiltro = false;            // accepted with "&Ver Filtro" ticked
-inline QString sTituloFiltro;              // name of the filter heading the page
+// Name of the filter heading the page: the report run's title, shared with the report pages.
+inline QString& sTituloFiltro = g_parametrosInforme.g_sTituloInforme;
 inline bool bIdentificacionAlterna = false;
 inline bool bModoAnova = false;
 // A listing is being prepared: the filter wizard serves it (criteria step, selection on

@@ -100,3 +100,11 @@ CREATE TABLE Proveedores (
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidProveedores TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
+
+-- The months that hold supply counts, newest first: the first row is the last monthly
+-- closing, before whose first day supply movements are closed.
+CREATE VIEW cns_InventarioKardexAnioMes AS
+SELECT DISTINCT CAST(strftime('%Y', Fecha) AS INTEGER) AS Anio, CAST(strftime('%m', Fecha) AS INTEGER) AS Mes
+FROM InventarioKardex
+WHERE Fecha IS NOT NULL
+ORDER BY Anio DESC, Mes DESC;

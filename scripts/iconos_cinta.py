@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the ribbon's command images: res/iconos/<id>.png for every control of the ribbon's
-tables (app/cinta_pestanas.cpp) that names an image, and the four collar battery images.
-Each image is a coloured tile with two letters of its file name; ids that share a file
-name get the same image. Existing files are kept unless --todos is given.
+"""Draws the ribbon's command images: res/res/<file> for every file of the icon table
+(app/cinta_iconos.cpp), and the four collar battery images. The source folder res/ is
+copied beside the program, so the program reads them from its folder "res". Each image is a
+coloured tile with two letters of its file name. Existing files are kept unless --todos is
+given.
 
 Usage: scripts/iconos_cinta.py [--todos]
 """
@@ -13,7 +14,7 @@ import sys
 import zlib
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DESTINO = os.path.join(RAIZ, "res", "iconos")
+DESTINO = os.path.join(RAIZ, "res", "res")
 
 # 5x7 letters, one string of 7 rows of 5 bits each.
 FUENTE = {
@@ -100,9 +101,8 @@ def dibujar(nombre, relleno=None, marca=None):
 
 
 def imagenes():
-    fuente = open(os.path.join(RAIZ, "app", "cinta_pestanas.cpp"), encoding="utf-8").read()
-    pares = re.findall(r'\{(\d+), "(?:[^"\\]|\\.)*", k\w+, \d+, "([^"]+)"', fuente)
-    return [(int(i), archivo) for i, archivo in pares]
+    fuente = open(os.path.join(RAIZ, "app", "cinta_iconos.cpp"), encoding="utf-8").read()
+    return re.findall(r'\{"([^"]+\.png)", \{', fuente)
 
 
 def main():
@@ -115,8 +115,8 @@ def main():
             with open(ruta, "wb") as f:
                 f.write(datos)
             escritos += 1
-    for ident, archivo in imagenes():
-        escribir(os.path.join(DESTINO, "%d.png" % ident), dibujar(archivo))
+    for archivo in imagenes():
+        escribir(os.path.join(DESTINO, archivo), dibujar(archivo))
     verde, rojo = (40, 150, 60), (200, 40, 40)
     for archivo, c in (("BateriaGpsGreen.png", verde), ("BateriaGpsRed.png", rojo),
                        ("BateriaArnesGreen.png", verde), ("BateriaArnesRed.png", rojo)):

@@ -20,6 +20,7 @@
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
+#include "reports/engine/basInformes_listas.h"
 #include "reports/filter/basReportes.h"
 
 namespace corv {
@@ -115,9 +116,9 @@ Lista listaDe(const QString& item) {
         l.sql = hembras;
     } else if (item == QStringLiteral("Microchip")) fijos({"No tiene", "Tiene"});
     else if (item == QStringLiteral("Color"))
-        l.sql = QStringLiteral("SELECT DISTINCT Color AS Descripcion FROM Animales WHERE Color IS NOT NULL AND Color <> ''");
+        l.sql = basInformes::ObtenerConsultaColor().texto();
     else if (item == QStringLiteral("Familia"))
-        l.sql = QStringLiteral("SELECT DISTINCT Familia AS Descripcion FROM Animales WHERE Familia IS NOT NULL AND Familia <> ''");
+        l.sql = basInformes::ObtenerConsultaFamilia().texto();
     else if (item == QStringLiteral("Vacia/Preñada")) fijos({"Vacia", "Preñada"});
     else if (item == QStringLiteral("ServidaEmbrion") || item == QStringLiteral("NacidaEmbrion")) fijos({"Si", "No"});
     else if (item == QStringLiteral("TipoServicio")) l.sql = QStringLiteral("SELECT Descripcion FROM TipoServicio");

@@ -30,7 +30,7 @@
 #include "platform/ribbon/ribbon.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
-#include "reports/ParametrosInforme.h"
+#include "comun/ParametrosInforme.h"
 #include "support/farm_fixture.h"
 #include "support/scripted_prompter.h"
 
@@ -217,6 +217,9 @@ TEST_F(DespachoTest, SplitButtonsAndIndicatorsRunNothing) {
 }
 
 TEST_F(DespachoTest, ReportCommandsWriteTheirTypeAndListingCommandsTheirNumber) {
+    // The report launchers act only with a farm open.
+    test::FarmFile farm;
+    g_dbFinca = farm.db();
     struct Caso {
         int id;
         qint16 tipo;  // 0: not written
@@ -226,19 +229,19 @@ TEST_F(DespachoTest, ReportCommandsWriteTheirTypeAndListingCommandsTheirNumber) 
                           {1016, 5}, {1115, 5}, {1117, 5}, {1119, 5}, {943, 6}, {1320, 6}, {1321, 6}, {940, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        g_iModoInforme = 99;
+        g_iTipoReporte = 99;
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbOK, cinta::kNoDisponible);
         ejecutar(c.id);
-        EXPECT_EQ(g_iModoInforme, c.tipo ? c.tipo : 99);
+        EXPECT_EQ(g_iTipoReporte, c.tipo ? c.tipo : 99);
     }
     // "Heredabilidad": a report type, then a listing.
     for (const auto& [id, tipo] : {std::pair{1015, 5}, std::pair{1118, 5}}) {
-        g_iModoInforme = 0;
+        g_iTipoReporte = 0;
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbOK, QStringLiteral("Este listado todavía no está disponible"));
         ejecutar(id);
-        EXPECT_EQ(g_iModoInforme, tipo) << id;
+        EXPECT_EQ(g_iTipoReporte, tipo) << id;
     }
     for (const auto& [id, numero] : {std::pair{1305, 35}, std::pair{519, 69}}) {
         iNumeroListado = 0;

@@ -218,7 +218,7 @@ TEST_F(PestanasTest, TheFileMenuFollowsItsTable) {
 TEST_F(PestanasTest, EveryControlWithAnImageShowsItsOwnFileAndTheOthersNone) {
     // The images of the tables, loaded under the controls' ids.
     for (int id : cinta::idsConImagen()) {
-        EXPECT_TRUE(QFileInfo::exists(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)))) << id;
+        EXPECT_TRUE(QFileInfo::exists(cinta::RutaIcono(cinta::ArchivoImagen(id)))) << id;
         EXPECT_TRUE(cinta->images().contains(id)) << id;
     }
     struct Caso {
@@ -232,13 +232,15 @@ TEST_F(PestanasTest, EveryControlWithAnImageShowsItsOwnFileAndTheOthersNone) {
         EXPECT_EQ(cinta->images().contains(c.id), *c.archivo != 0) << c.id;
     }
     // Ids that share a file show the same image.
-    const QImage a(paths::programFile("iconos/1001.png")), b(paths::programFile("iconos/1003.png"));
-    EXPECT_EQ(a, b);
+    const auto imagen = [this](int id) {
+        return cinta->images().icon(id).pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(imagen(1001), imagen(1003));
     // With no farm open both battery indicators start green.
     for (const auto& [id, archivo] : {std::pair{947, "BateriaGpsGreen.png"}, std::pair{948, "BateriaArnesGreen.png"}}) {
         ASSERT_TRUE(cinta->images().contains(id));
         EXPECT_EQ(cinta->images().icon(id).pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
-                  QImage(paths::programFile(QStringLiteral("iconos/") + archivo)).convertToFormat(QImage::Format_ARGB32));
+                  QImage(cinta::RutaIcono(QString::fromLatin1(archivo))).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

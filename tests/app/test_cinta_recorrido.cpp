@@ -40,14 +40,6 @@ protected:
         settings::reload();
         g_iRol = 0;
         g_iTipoDispositivo = 1;
-        // The grid's launchers come from their own work; here they do what every launcher
-        // does: one tab of the kind, the window shown, the tab selected.
-        cinta::registrarComando(902, [](frmPrincipal&) {
-            frmDatos::AbrirEn(QStringLiteral("Calores"), QStringLiteral("Calores y servicios"));
-        });
-        cinta::registrarComando(945, [](frmPrincipal&) {
-            frmDatos::AbrirEn(QStringLiteral("ProgramarToros"), QStringLiteral("Programar Toros"));
-        });
     }
     void TearDown() override {
         if (frmDatos* d = frmDatos::Cargado()) d->grdDatos.cancelRowEdit();

@@ -272,7 +272,7 @@ TEST_F(PrincipalTest, EveryFileCommandRunsItsHandler) {
         EXPECT_TRUE(cinta::accionDe(id)) << id;
     // Every image of the table ships as a file beside the program.
     for (int id : cinta::idsConImagen())
-        EXPECT_TRUE(QFileInfo::exists(paths::programFile(QStringLiteral("iconos/%1.png").arg(id)))) << id;
+        EXPECT_TRUE(QFileInfo::exists(cinta::RutaIcono(cinta::ArchivoImagen(id)))) << id;
 
     frmPrincipal w;
     w.MDIForm_Load();

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         RegistrosTest::SetUp();
         animal(100, QStringLiteral("Rosa"));
+        db().exec("DELETE FROM ListaHallazgos");  // the template's own rows
         db().exec("INSERT INTO ListaHallazgos (IDHallazgo, Descripcion) VALUES (44, 'Reabsorción'), (45, 'Vacia')");
     }
     static void preparar(CCalorServicio& s, const QDate& dia = kDia) {

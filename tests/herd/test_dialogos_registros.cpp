@@ -209,9 +209,11 @@ class SalidasDialogosTest : public test::RegistrosTest {
 protected:
     void SetUp() override {
         RegistrosTest::SetUp();
+        db().exec("DELETE FROM ListaMotivosSalida");  // the template's own rows
         db().exec("INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (1, 'Venta'), (2, 'Muerte'), "
                   "(40000, 'Descarte')");
         db().exec("INSERT INTO ListaDestino (IDDestino, Descripcion) VALUES (1, 'Feria')");
+        db().exec("DELETE FROM ListaDiagnosticos");  // the template's own rows
         db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (1, 'Neumonía')");
         animal(10, QStringLiteral("Lola"));
         animal(11, QStringLiteral("Mora"));

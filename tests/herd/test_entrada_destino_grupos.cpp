@@ -57,11 +57,13 @@ TEST_F(EntradasGruposTest, AnEntryIsSavedOnceAndLeavesOneOpenStayFromItsDay) {
 }
 
 TEST_F(EntradasGruposTest, EntryMotivesFallBackToOthersAndKeepTheirWholeId) {
+    db().exec("DELETE FROM ListaMotivosEntrada");  // the template's own rows
     db().exec("INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (40000, 'Compra'), (7, 'Otros')");
     CAnimalEntrada e;
     EXPECT_EQ(e.BuscarMotivoIngreso(QStringLiteral("compra")), 40000);
     EXPECT_EQ(e.BuscarMotivoIngreso(QStringLiteral("Regalo")), 7);
     test::FarmFile destino;
+    destino.db()->exec("DELETE FROM ListaMotivosEntrada");  // the template's own rows
     destino.db()->exec("INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (3, 'Transferencia')");
     EXPECT_EQ(e.BuscarMotivoIngresoBD(QStringLiteral("Transferencia"), destino.db()), 3);
     e.IDAnimal = 99;

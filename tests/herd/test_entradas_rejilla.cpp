@@ -21,9 +21,11 @@ class RejillaEntradasTest : public test::RegistrosTest {
 protected:
     void SetUp() override {
         RegistrosTest::SetUp();
+        db().exec("DELETE FROM ListaMotivosSalida");  // the template's own rows
         db().exec("INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (1, 'Venta'), (2, 'Muerte'), "
                   "(3, 'Robo'), (4, 'Transferencia'), (5, 'Otro'), (6, 'Descarte')");
         db().exec("INSERT INTO ListaDestino (IDDestino, Descripcion) VALUES (1, 'Feria')");
+        db().exec("DELETE FROM ListaDiagnosticos");  // the template's own rows
         db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (1, 'Neumonía')");
         db().exec("INSERT INTO ListaOrigen (IDOrigen, Descripcion) VALUES (1, 'Subasta')");
         animal(10, QStringLiteral("Lola"), true, QDate(2020, 1, 1));

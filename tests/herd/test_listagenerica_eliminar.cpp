@@ -13,6 +13,7 @@ namespace {
 class ListaGenericaCompletaTest : public test::RegistrosTest {};
 
 TEST_F(ListaGenericaCompletaTest, DeletingLogsEveryDeletedRowWithItsOwnGuid) {
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own rows
     db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento) VALUES ('Ivermectina'), ('IVERMECTINA'), ('Otro')");
     const auto guids = db().query("SELECT GuidListaTratamientoPreventivo FROM ListaPreventiva "
                                   "WHERE DescripcionTratamiento = 'Ivermectina' ORDER BY 1")
@@ -35,6 +36,7 @@ TEST_F(ListaGenericaCompletaTest, DeletingLogsEveryDeletedRowWithItsOwnGuid) {
 }
 
 TEST_F(ListaGenericaCompletaTest, IdsByDescriptionAreCreatedOnceAndLoadedById) {
+    db().exec("DELETE FROM ListaDiagnosticos");  // the template's own rows
     CListaGenerica l;
     EXPECT_EQ(l.ObtenerCrearIDPorDescripcion(QString(), 9), 0);
     EXPECT_EQ(cuenta("SELECT count(*) FROM ListaDiagnosticos"), 0);
@@ -54,6 +56,7 @@ TEST_F(ListaGenericaCompletaTest, IdsByDescriptionAreCreatedOnceAndLoadedById) {
 }
 
 TEST_F(ListaGenericaCompletaTest, MakingSureAnEntryExistsCreatesItOnlyWhenMissing) {
+    db().exec("DELETE FROM ListaMotivosCompraKardex");  // the template's own rows
     CListaGenerica l;
     l.ListaActual(5);
     const QString primero = l.VerificarListaGenericaExiste(QStringLiteral("Compra local"));

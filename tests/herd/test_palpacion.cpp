@@ -114,6 +114,7 @@ TEST_F(PalpacionTest, ASecondPalpationOfTheDayAndTheExpectedCalving) {
 }
 
 TEST_F(PalpacionTest, FindingsByTheirTextAndGestationDaysAtADate) {
+    db().exec("DELETE FROM ListaHallazgos");  // the template's own rows
     db().exec("INSERT INTO ListaHallazgos (IDHallazgo, Descripcion) VALUES (45, 'Vacia')");
     CPalpacion p;
     p.setHallazgoUtero(QStringLiteral("Vacia"));

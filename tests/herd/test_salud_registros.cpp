@@ -79,6 +79,7 @@ TEST_F(SaludRegistrosTest, AutomaticRowsOfCalvingOutcomes) {
 }
 
 TEST_F(SaludRegistrosTest, TheTreatmentCatalogueHoldsEachDescriptionOnce) {
+    db().exec("DELETE FROM ListaPreventiva");  // the template's own rows
     CListaPreventiva p;
     p.DescripcionTratamiento = QStringLiteral("Vacuna aftosa");
     ASSERT_TRUE(p.Guardar());

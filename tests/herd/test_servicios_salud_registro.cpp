@@ -91,6 +91,7 @@ class TratamientoRegistroTest : public ServiciosSaludTest {
 protected:
     void SetUp() override {
         ServiciosSaludTest::SetUp();
+        db().exec("DELETE FROM ListaPreventiva");  // the template's own rows
         db().exec("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento, Activo) VALUES "
                   "(1, 'Ivermectina', -1), (2, 'Solo evento', -1)");
         db().exec("INSERT INTO ListaElementos (IDElemento, Descripcion) VALUES (9, 'Ivermectina')");
