@@ -313,13 +313,3 @@ void frmPrincipal::sbrPrincipal_PanelClick() {
     p.paso = 1;
     p.ejecutar([] { frmMultifinca::Mostrar(); });
 }
-
-void frmPrincipal::EjecutarComando(int id) {
-    if (const corv::cinta::Accion accion = corv::cinta::accionDe(id)) accion(*this);
-}
-
-void frmPrincipal::CerrarFormasMicrochip() {
-    // The tag-reader capture windows come with their subsystem; none is open before.
-    for (const auto& v : corv::ventanas::abiertas())
-        if (v.nombre.startsWith(QLatin1String("frmMicrochip"))) corv::ventanas::cerrar(v.nombre);
-}

@@ -55,11 +55,6 @@ public:
     bool bAutenticadoEconomia = false;
     bool bAutenticadoContabilidad = false;
 
-    // Runs a ribbon command by its id (the launchers that lower windows reach by name).
-    Q_INVOKABLE void EjecutarComando(int id);
-    // Unloads every open tag-reader capture window, so only one window holds the reader.
-    Q_INVOKABLE void CerrarFormasMicrochip();
-
     // Start-up, activation, shut-down, exit and the status bar (frmPrincipal.cpp).
     void MDIForm_Load();
     void MDIForm_Activate();

@@ -731,7 +731,11 @@ void frmAnimal::cmdCancelar_Click() {
 
 void frmAnimal::cmdCapturarMicrochip_Click() {
     // Only one window reads the tag reader at a time.
-    if (g_frmPrincipal) ventanas::invocar(g_frmPrincipal, "CerrarFormasMicrochip");
+    if (g_frmPrincipal) {
+        QVariant cerradas = true;
+        ventanas::invocar(g_frmPrincipal, "CerrarFormasMicrochip", {}, &cerradas);
+        if (!cerradas.toBool()) return;
+    }
     frmMicrochipCaptura captura(this);
     captura.mostrarModal();
     if (!captura.bolAceptar) return;
@@ -769,30 +773,28 @@ void frmAnimal::DimensionarFrmDatos(int top, int left, int width, int height) {
     });
 }
 
-void frmAnimal::abrirDatos(const QString& comando, int top, int left, int width, int height) {
+void frmAnimal::abrirDatos(const char* lanzador, int top, int left, int width, int height) {
     Procedimiento p(QStringLiteral("abrirDatos"), kObjeto);
     p.paso = 1;
-    // The ribbon's launcher of the kind, by its command id, through the main window.
+    // The ribbon's launcher of the kind, by its name, on the main window.
     bool ok = false;
-    p.ejecutar([&] {
-        ok = g_frmPrincipal && ventanas::invocar(g_frmPrincipal, "EjecutarComando", {comando.toInt()});
-    });
+    p.ejecutar([&] { ok = g_frmPrincipal && ventanas::invocar(g_frmPrincipal, lanzador); });
     if (ok) DimensionarFrmDatos(top, left, width, height);
 }
 
-void frmAnimal::cmdCondicionesCorporales_Click() { abrirDatos(QStringLiteral("1103"), 3950, 4000, 6000, 4000); }
-void frmAnimal::cmdControlLechero_Click() { abrirDatos(QStringLiteral("1003"), 3950, 4000, 12000, 4000); }
-void frmAnimal::cmdPesajes_Click() { abrirDatos(QStringLiteral("1102"), 3950, 4000, 9000, 4000); }
-void frmAnimal::cmdSecados_Click() { abrirDatos(QStringLiteral("1004"), 3950, 4000, 10000, 4000); }
-void frmAnimal::cmdServicios_Click() { abrirDatos(QStringLiteral("902"), 2750, 400, 10000, 4000); }
-void frmAnimal::cmdPalpaciones_Click() { abrirDatos(QStringLiteral("903"), 3350, 400, 17300, 4000); }
-void frmAnimal::cmdPartos_Click() { abrirDatos(QStringLiteral("904"), 4050, 400, 14000, 4000); }
-void frmAnimal::cmdDestete_Click() { abrirDatos(QStringLiteral("1104"), 1900, 500, 10500, 4000); }
-void frmAnimal::cmdDesteteCrear_Click() { abrirDatos(QStringLiteral("1104"), 5600, 5400, 10000, 4000); }
-void frmAnimal::cmdDatosMastitis_Click() { abrirDatos(QStringLiteral("1204"), 1000, 500, 10500, 4000); }
-void frmAnimal::cmdDatosPreventiva_Click() { abrirDatos(QStringLiteral("1202"), 3000, 500, 10500, 4000); }
-void frmAnimal::cmdDatosCurativa_Click() { abrirDatos(QStringLiteral("1203"), 3000, 500, 10500, 4000); }
-void frmAnimal::cmdDatosCojeras_Click() { abrirDatos(QStringLiteral("1212"), 5000, 500, 10500, 4000); }
+void frmAnimal::cmdCondicionesCorporales_Click() { abrirDatos("mnuDaProdCondCorp_Click", 3950, 4000, 6000, 4000); }
+void frmAnimal::cmdControlLechero_Click() { abrirDatos("mnuDaProdContLech_Click", 3950, 4000, 12000, 4000); }
+void frmAnimal::cmdPesajes_Click() { abrirDatos("mnuDaProdPeso_Click", 3950, 4000, 9000, 4000); }
+void frmAnimal::cmdSecados_Click() { abrirDatos("mnuDaProdSec_Click", 3950, 4000, 10000, 4000); }
+void frmAnimal::cmdServicios_Click() { abrirDatos("mnuDaReprodCalSer_Click", 2750, 400, 10000, 4000); }
+void frmAnimal::cmdPalpaciones_Click() { abrirDatos("mnuDaReprodPalp_Click", 3350, 400, 17300, 4000); }
+void frmAnimal::cmdPartos_Click() { abrirDatos("mnuDaReprodPart_Click", 4050, 400, 14000, 4000); }
+void frmAnimal::cmdDestete_Click() { abrirDatos("mnuDaProdDest_Click", 1900, 500, 10500, 4000); }
+void frmAnimal::cmdDesteteCrear_Click() { abrirDatos("mnuDaProdDest_Click", 5600, 5400, 10000, 4000); }
+void frmAnimal::cmdDatosMastitis_Click() { abrirDatos("mnuDaSaludMast_Click", 1000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosPreventiva_Click() { abrirDatos("mnuDaSaludPrev_Click", 3000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosCurativa_Click() { abrirDatos("mnuDaSaludCur_Click", 3000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosCojeras_Click() { abrirDatos("mnuDaSaludCojeras_Click", 5000, 500, 10500, 4000); }
 
 void frmAnimal::cmdGrupos_Click() {
     if (IDAnimalSeleccionado() == 0) return;

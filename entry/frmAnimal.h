@@ -395,11 +395,11 @@ private:
     corv::db::Database& base() const;
     qint32 numeroFicha() const;  // the number in txtNumero
     int rol() const;
-    // Runs the data-entry launcher of a kind and places the window.
+    // Runs the ribbon's data-entry launcher of a kind and places the window.
     // A member farm may not touch a row dated before the animal's stored registration
     // date: true (after the message) when this one is.
     bool anteriorARegistro(const QVariant& fecha);
-    void abrirDatos(const QString& comando, int top, int left, int width, int height);
+    void abrirDatos(const char* lanzador, int top, int left, int width, int height);
     // Parts of the save.
     bool grabarCriador();
     bool calvingYNacimiento();
