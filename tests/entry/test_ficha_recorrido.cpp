@@ -36,7 +36,7 @@ TEST_F(FichaRecorridoTest, ACalfBornOnTheFarmIsCreatedWeanedWeighedMovedSoldAndR
     frmPopup::instancia()->mnuAnNuevo_Click();
     auto* ficha = qobject_cast<frmAnimal*>(basFunciones::formularioCargado(QStringLiteral("frmAnimal")));
     ASSERT_NE(ficha, nullptr);
-    EXPECT_EQ(ficha->cboIdentifica->currentText(), QString(17, QLatin1Char(' ')) + "(Nuevo)");
+    EXPECT_EQ(ficha->cboIdentifica()->currentText(), QString(17, QLatin1Char(' ')) + "(Nuevo)");
     EXPECT_EQ(ficha->txtNumero->text(), "3000");
     EXPECT_FALSE(ficha->txtNumero->isEnabled());
 
