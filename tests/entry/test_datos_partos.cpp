@@ -194,6 +194,8 @@ TEST_F(PartosTest, ACalvingRowRecordsItsCalvesOrTheMothersTreatment) {
             ASSERT_TRUE(elegir(c::SexoCria2, 0));
             ASSERT_TRUE(escribir(c::PesoCria2, k.pesoGemelo));
         }
+        // No service, no sire: no breed for each calf.
+        for (int i = 0; i < k.crias; ++i) sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
         ASSERT_TRUE(guardar());
         EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = ?", {kMadre}), k.crias);
         EXPECT_EQ(cuenta("SELECT count(*) FROM Pesajes"), k.pesajes);
@@ -260,7 +262,7 @@ TEST_F(PartosTest, ARefusedOrFailedCalvingRowLeavesNoCalf) {
     // the calf, its entry and the calving go back together.
     db().exec("CREATE TRIGGER sinPesos BEFORE INSERT ON Pesajes BEGIN SELECT RAISE(ABORT, 'sin pesos'); END");
     ASSERT_TRUE(escribir(c::Peso, "35"));
-    sp->expectMsgBox(ui::vbAbort);
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría").expectMsgBox(ui::vbAbort);
     EXPECT_FALSE(guardar());
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales"), 2);
     EXPECT_EQ(cuenta("SELECT count(*) FROM EntradaAnimales"), 0);
@@ -268,6 +270,7 @@ TEST_F(PartosTest, ARefusedOrFailedCalvingRowLeavesNoCalf) {
     EXPECT_EQ(cuenta("SELECT count(*) FROM Partos"), 0);
     // Without the obstacle the same row is written once, with one calf.
     db().exec("DROP TRIGGER sinPesos");
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
     ASSERT_TRUE(guardar());
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = ?", {kMadre}), 1);
     EXPECT_EQ(cuenta("SELECT count(*) FROM Partos WHERE IDAnimal = ?", {kMadre}), 1);
@@ -288,6 +291,7 @@ TEST_F(PartosTest, ForTheAnimalCardTheCalvingLaysOutAndComesBackAsATab) {
     nueva(dia(kDia));
     ASSERT_TRUE(elegir(c::IDAnimal, kMadre));
     ASSERT_TRUE(elegir(c::Sexo, 0));
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
     ASSERT_TRUE(guardar());
     // The card lists the calf, shows the mother and the new calving's tab.
     EXPECT_FALSE(g_estadoAnimal.bSalidaGrabada);
