@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 
@@ -331,7 +332,29 @@ void frmDatos::OnAddNew() {
         if (es(clave, "Partos")) {
             namespace c = col::Partos;
             sPrefijoCria.clear();
-            fechaPropuesta();
+            if (corv::g_estadoAnimal.bSalidaGrabada) {
+                // The calving of the card's animal: on the card's expected date, numbered
+                // after her last calving (the first for a cow without calvings).
+                auto* ficha = qobject_cast<frmAnimal*>(corv::ventanas::buscar(QStringLiteral("frmAnimal")));
+                QDate dia = QDate::currentDate();
+                const QString esperada = ficha ? ficha->txtFechaEsperada->text().trimmed() : QString();
+                if (!esperada.isEmpty()) {
+                    const auto d = corv::conv::parseDate(esperada);
+                    if (!d) throw corv::Error(13, QStringLiteral("No coinciden los tipos"));
+                    dia = *d;
+                }
+                grdDatos.column(c::Fecha).setValue(diaDb(dia));
+                CargarComboIDhembra(c::IDAnimal, "IDAnimal", "Nombre", "Nombre", dia);
+                if (ficha) {
+                    const QVariant ultimo = corv::BaseFinca().scalar(
+                        QStringLiteral("SELECT IDParto FROM Partos WHERE IDAnimal = ? ORDER BY IDParto DESC LIMIT 1"),
+                        {ficha->IDAnimalSeleccionado()});
+                    corv::g_iNumeroParto = vacio(ultimo) ? 1 : corv::conv::toInt(ultimo) + 1;
+                    grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
+                }
+            } else {
+                fechaPropuesta();
+            }
             grdDatos.column(c::IDTipoParto).setValue(1);
             // The mother's choice opens what the calving needs.
             for (int i : {c::Peso, c::IdGemelo, c::SexoCria2}) grdDatos.column(i).setLocked(true);

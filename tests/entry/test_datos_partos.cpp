@@ -308,4 +308,42 @@ TEST_F(PartosTest, ForTheAnimalCardTheCalvingLaysOutAndComesBackAsATab) {
     delete ficha;
 }
 
+// A new calving row for the card's animal: the card's expected date (today without one) and
+// the number after her last calving, the first for a cow without calvings.
+TEST_F(PartosTest, ForTheAnimalCardANewRowTakesTheExpectedDateAndTheNextCalving) {
+    struct Caso {
+        QString esperada;
+        int ultimo;  // -1: no calving row
+        QDate dia;
+        int numero;
+    } casos[] = {
+        {"15/04/2024", 2, QDate(2024, 4, 15), 3},
+        {"", 2, QDate::currentDate(), 3},
+        {"15/04/2024", -1, QDate(2024, 4, 15), 1},
+    };
+    auto* ficha = new frmAnimal;
+    ventanas::mostrar(ficha);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.esperada.toStdString() + " " + std::to_string(k.ultimo));
+        db().exec("DELETE FROM Partos");
+        if (k.ultimo >= 0) parto(kMadre, k.ultimo, kDia.addDays(-400));
+        g_iNumeroParto = 0;
+        ASSERT_TRUE(ficha->MostrarAnimal(kMadre));
+        ficha->txtFechaEsperada->setText(k.esperada);
+        g_estadoAnimal.bSalidaGrabada = true;
+        d = frmDatos::AbrirEn(QStringLiteral("Partos"), QStringLiteral("Partos"));
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(g().setCurrentCell(g().displayRowCount() - 1, c::IDAnimal));
+        ASSERT_TRUE(g().beginEdit(0));
+        EXPECT_EQ(celda(c::Fecha).toString(), iso(k.dia));
+        EXPECT_EQ(celda(c::IDParto).toInt(), k.numero);
+        EXPECT_EQ(g_iNumeroParto, k.numero);
+        EXPECT_EQ(celda(c::IDTipoParto).toInt(), 1);
+        EXPECT_GE(g().column(c::IDAnimal).valueList().find(kMadre), 0);  // her list as of that day
+        g().cancelRowEdit();
+        g_estadoAnimal.bSalidaGrabada = false;
+    }
+    delete ficha;
+}
+
 }  // namespace
