@@ -190,6 +190,7 @@ public:
     void ComboSelect(int col) override;
     void Error(int dataError, int& response) override;
     void ButtonClick(int col) override;
+    void DblClick() override;
     void LostFocus() override;
     void UnboundColumnFetch(corv::grid::Bookmark bookmark, int col, QVariant& value) override;
 

@@ -175,9 +175,27 @@ void frmDatos::ValidarCelda(int col) {
 }
 
 void frmDatos::Error(int dataError, int& response) {
+    // The farm file's refusals of a repeated key or of the same value in a pair of columns:
+    // said once, the cell emptied; the grid says nothing of its own.
+    if (dataError == corv::grid::dataerr::DuplicateKey || dataError == corv::grid::dataerr::RefusedPair) {
+        corv::Procedimiento p(QStringLiteral("grdDatos_Error"), kObjeto);
+        p.paso = 1;
+        p.ejecutar([&] {
+            corv::ui::msgBox(dataError == corv::grid::dataerr::DuplicateKey
+                                 ? QStringLiteral("El registro ya existe. Revise los datos.")
+                                 : QStringLiteral("No puede seleccionar el mismo dato de la otra columna"),
+                             corv::ui::vbOKOnly);
+            grdDatos.column(grdDatos.col()).setValue(QVariant());
+        });
+        response = 0;
+        return;
+    }
     // A row refused by its check has told the user why.
-    if (dataError == corv::grid::dataerr::RefusedWrite && response == 0) return;
-    if (dataError != corv::grid::dataerr::InvalidValue) return;
+    if (dataError == corv::grid::dataerr::RefusedWrite) return;
+    if (dataError != corv::grid::dataerr::InvalidValue) {
+        response = 0;
+        return;
+    }
     // A text the column cannot hold (a name typed into a column of ids, letters in a
     // number column) is the kind's check's to judge, as typed.
     if (!chequeoDe(ClaveActual())) return;
@@ -312,6 +330,14 @@ void frmDatos::AfterUpdate() {
 
 void frmDatos::AfterInsert() {
     if (ClaveActual() == QLatin1String("Insumos")) corv::basFunciones::CrearElementosFaltantes();
+}
+
+// ---- A double-click on a row ---------------------------------------------------------------
+
+void frmDatos::DblClick() {
+    // The milk-sale window that shows the row's invoice belongs to the milk sales, not built yet.
+    if (ClaveActual() == QLatin1String("Mercado"))
+        corv::ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), corv::ui::vbInformation);
 }
 
 // ---- A new row's defaults ----------------------------------------------------------------
