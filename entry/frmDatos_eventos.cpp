@@ -494,5 +494,19 @@ void frmDatos::UnboundColumnFetch(corv::grid::Bookmark bookmark, int col, QVaria
     if (!rsTablasClone || !rsTablasClone->seek(bookmark)) return;
     corv::Procedimiento p(QStringLiteral("grdDatos_UnboundColumnFetch"), kObjeto);
     p.paso = 1;
-    p.ejecutar([&] { corv::datos::Calcular(clave, *rsTablasClone, col, value); });
+    p.ejecutar([&] {
+        // A farm file busy for a moment is asked again, three times at most; then the cell
+        // stays as the grid passed it.
+        for (int intento = 1;; ++intento) {
+            try {
+                QVariant calculado = value;
+                corv::datos::Calcular(clave, *rsTablasClone, col, calculado);
+                value = calculado;
+                return;
+            } catch (const corv::Error& e) {
+                if (e.numero() != corv::nerr::InUseByAnotherUser) throw;
+                if (intento == 3) return;
+            }
+        }
+    });
 }
