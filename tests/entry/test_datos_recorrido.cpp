@@ -2,6 +2,11 @@
 // service with a semen straw, a palpation that dates the calving, the weaning of her calf
 // that dries her off, twins, her first milking, a treatment for a new diagnosis with its
 // supply, and that treatment deleted; a calving row refused leaves no calf.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "comun/RegistroVentanas.h"
+#include "entry/frmAnimal.h"
 #include "rejilla_datos_soporte.h"
 
 using namespace corv;
@@ -102,6 +107,17 @@ TEST_F(RecorridoTest, ASeasonOfOneCowKindAfterKind) {
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDAnimal IN (?, ?) AND IDPadre = ? AND IDTipoServicio = 2",
                      {cria, gemelo, kPajilla}),
               2);
+    // Each calf opens on the animal card, Lola's.
+    {
+        auto* ficha = new frmAnimal;
+        ventanas::mostrar(ficha);
+        for (const auto& [id, nombre] : {std::pair{cria, QString("1205.2.01")}, std::pair{gemelo, QString("1205.2.02")}}) {
+            ASSERT_TRUE(ficha->MostrarAnimal(id)) << nombre.toStdString();
+            EXPECT_EQ(ficha->txtNombre->text(), nombre);
+            EXPECT_EQ(ficha->cboMadre->currentData().toInt(), kLola);
+        }
+        delete ficha;
+    }
     // Shown again, the row names its calves.
     g().bindQuery(g_dbFinca, "SELECT Fecha, IDAnimal, IDObservacion, IDTipoParto, Sexo, Peso, SexoCria2, PesoCria2, "
                              "IDParto, IDCria, IDCria2 FROM Partos WHERE Fecha = '2024-06-08'",
