@@ -140,9 +140,10 @@ void frmDatos::ValidarFilaPalpaciones(bool escribir) {
     if (!escribir) {
         const QVariant metodo = grdDatos.column(c::EstimarPorPalpacion).value();
         if (vacio(metodo)) {
-            // Nothing chosen: estimated by palpation, with no gestation found.
+            // Nothing chosen: estimated by palpation. Days the user typed stay (the expected
+            // calving was already worked out from them); none typed means none found.
             grdDatos.column(c::EstimarPorPalpacion).setValue(-1);
-            grdDatos.column(c::DiasGestacion).setValue(0);
+            if (vacio(grdDatos.column(c::DiasGestacion).value())) grdDatos.column(c::DiasGestacion).setValue(0);
             return;
         }
         const auto n = comoNumero(metodo);

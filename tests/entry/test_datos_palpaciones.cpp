@@ -177,6 +177,18 @@ TEST_F(PalpacionesTest, TheRowsMethodAndTheConceptionAgainstTheCalving) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->value("EstimarPorPalpacion").toInt(), -1);
     EXPECT_EQ(f->value("DiasGestacion").toInt(), 0);
+    // Days typed without a method: by palpation, the days and their expected calving kept.
+    gestacion(283);
+    db().exec("DELETE FROM Palpaciones");
+    ASSERT_TRUE(filaDeLola(QDate(2024, 3, 1)));
+    g().column(c::EstimarPorPalpacion).setValue(QVariant());
+    ASSERT_TRUE(dias("45"));
+    ASSERT_TRUE(guardar());
+    f = db().firstRow("SELECT EstimarPorPalpacion, DiasGestacion, FechaPartoEsperado FROM Palpaciones WHERE IDAnimal = 1");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->value("EstimarPorPalpacion").toInt(), -1);
+    EXPECT_EQ(f->value("DiasGestacion").toInt(), 45);
+    EXPECT_EQ(conv::dateFromDb(f->value("FechaPartoEsperado"), false), QDate(2024, 10, 25));
 
     struct Caso {
         const char* nombre;
