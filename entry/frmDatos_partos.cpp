@@ -227,7 +227,8 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
         };
         if ((observacion == 1 || observacion == 2) && !nombreValido(c::IdCria, 1)) return rehusar();
         if (observacion == 2 && !nombreValido(c::IdGemelo, 2)) return rehusar();
-        if (!corv::g_estadoAnimal.bSalidaGrabada) grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
+        // The calving's number, in either mode: the one the mother's choice found.
+        grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
         return;
     }
 

@@ -297,6 +297,7 @@ TEST_F(PartosTest, ForTheAnimalCardTheCalvingLaysOutAndComesBackAsATab) {
     EXPECT_FALSE(g_estadoAnimal.bSalidaGrabada);
     EXPECT_EQ(ficha->IDAnimalSeleccionado(), kMadre);
     EXPECT_GE(ficha->cboIdentifica()->findText("1205.3.01"), 0);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM Partos WHERE IDAnimal = ? AND IDParto = 3", {kMadre}), 1);
     // One tab for the new calving, after the card's own, and it is the one shown.
     const int i = ficha->IndiceTab("Parto03");
     ASSERT_GE(i, 0);
