@@ -14,6 +14,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/RegTool.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basActualizador.h"
 #include "comun/basDatos_entrada.h"
 #include "comun/basDatos_ventanas.h"
