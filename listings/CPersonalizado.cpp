@@ -13,6 +13,7 @@
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
+#include "platform/ui/prompter.h"
 #include "platform/core/error.h"
 
 namespace corv {
@@ -442,6 +443,14 @@ void CPersonalizado::FiltrarPersonalizado() {
                                "(SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL)"));
         t.commit();
     });
+}
+
+void CPersonalizado::GenerarListadoReporte(qint32, const QDate&) {
+    ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+}
+
+void CPersonalizado::GenerarListadoReporteCategorico(qint32, const QString&) {
+    ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
 }
 
 // ---- end of the selection --------------------------------------------------------------

@@ -44,6 +44,11 @@ public:
     void FiltrarPersonalizado();
     // Whether this version evaluates the criterion (Subsistema, Item).
     static bool CriterioEvaluado(const QString& subsistema, const QString& item);
+    // The animals a custom report's cell counted (its saved filter and column's start, or
+    // its category), shown as the custom listing. The saved selections and that listing
+    // come with the custom listings; until then these say the option is not available.
+    void GenerarListadoReporte(qint32 idFiltroPersonalizado, const QDate& fecha);
+    void GenerarListadoReporteCategorico(qint32 idFiltroPersonalizado, const QString& categoria);
     // ---- end of the selection --------------------------------------------------------
 };
 

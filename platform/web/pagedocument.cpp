@@ -23,6 +23,14 @@ PageElement elementFrom(const QJsonObject& o) {
 
 }  // namespace
 
+QString PageElement::attribute(const QString& name) const {
+    const auto exacto = attributes.constFind(name);
+    if (exacto != attributes.constEnd()) return *exacto;
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
 PageEvent PageEvent::fromJson(const QByteArray& json) {
     PageEvent ev;
     const QJsonObject o = QJsonDocument::fromJson(json).object();

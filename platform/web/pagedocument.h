@@ -16,6 +16,11 @@ struct PageElement {
     QString name;
     QMap<QString, QString> attributes;
     int position = -1;  // place in the document's collection of all elements (allElements)
+
+    // The attribute of that name: the name as written, else as the browser reports HTML
+    // attribute names (in lower case: "tipoDato" arrives as "tipodato"); a null text when
+    // the element has none.
+    QString attribute(const QString& name) const;
 };
 
 struct PageEvent {
