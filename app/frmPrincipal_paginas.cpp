@@ -212,6 +212,9 @@ void frmPrincipal::cargaAleatoria(const QString& codigo) {
                 indicador->cboVariable->addItem(f.nombre, f.posicion);
         });
     }
+    // Shown first: its height and place count the frame, known only once it is shown.
+    indicador->m_strFactor = codigo;
+    indicador->show();
     p.ejecutar([&] { ventana::setHeight(indicador, alto); });
     // Over the active window, in the screen's twips.
     p.ejecutar([&] {
@@ -226,6 +229,4 @@ void frmPrincipal::cargaAleatoria(const QString& codigo) {
         ventana::setTop(indicador, lugar.y());
         ventana::setLeft(indicador, lugar.x());
     });
-    indicador->m_strFactor = codigo;
-    indicador->show();
 }

@@ -173,9 +173,14 @@ PageView::PageView(QWidget* parent) : QWidget(parent), channel_(new QWebChannel(
     layout->setContentsMargins(0, 0, 0, 0);
     channel_->registerObject(QString::fromLatin1(kBridgeName), bridge_);
     // A page from elsewhere (an address on the web) reaches no handler of the program.
-    connect(bridge_, &PageBridge::received, this, [this](const PageEvent& e) {
-        if (isLocalPage()) emit pageEvent(e);
-    });
+    // Queued: a handler that reads the page waits for script answers, which never come
+    // while the channel's own message is still being delivered.
+    connect(
+        bridge_, &PageBridge::received, this,
+        [this](const PageEvent& e) {
+            if (isLocalPage()) emit pageEvent(e);
+        },
+        Qt::QueuedConnection);
 }
 
 QWebEngineView* PageView::view() const {
