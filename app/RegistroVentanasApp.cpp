@@ -11,6 +11,7 @@
 #include "entry/frmAnimal.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/frmTrazabilidad.h"
+#include "herd/health/frmDatosAborto.h"
 #include "listings/frmPeriodoProyeccion.h"
 
 namespace corv::app {
@@ -23,6 +24,9 @@ void registrarVentanas() {
     registrar(QStringLiteral("frmPopup"), [] { return frmPopup::instancia(); });
     // The farm window needs an open farm.
     registrar(QStringLiteral("frmPotreros"), []() -> QWidget* { return fincaAbierta() ? new frmPotreros : nullptr; });
+
+    // The abortion's age and remarks, asked by the data-entry grid's calvings (modal).
+    registrar(QStringLiteral("frmDatosAborto"), [] { return new frmDatosAborto(g_frmPrincipal); });
 
     // The listings' period dialog, shown modal by the listing run.
     registrar(QStringLiteral("frmPeriodoProyeccion"), [] { return new frmPeriodoProyeccion(g_frmPrincipal); });

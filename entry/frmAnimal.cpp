@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "comun/ControlErrores.h"
@@ -20,6 +21,7 @@ frmAnimal::frmAnimal(QWidget* parent)
     : QWidget(parent),
       cmdGrupos(new QPushButton(QStringLiteral("Grupos"), this)),
       cmdTrazabilidad(new QPushButton(QStringLiteral("Trazabilidad"), this)),
+      tabHistoria(new QTabBar(this)),
       cboIdentifica_(new QComboBox(this)) {
     setObjectName(QStringLiteral("frmAnimal"));
     setWindowTitle(QStringLiteral("Ficha del animal"));
@@ -36,6 +38,8 @@ frmAnimal::frmAnimal(QWidget* parent)
     botones->addWidget(cmdTrazabilidad);
     botones->addStretch();
     capa->addLayout(botones);
+    tabHistoria->setObjectName(QStringLiteral("tabHistoria"));
+    capa->addWidget(tabHistoria);
     capa->addStretch();
     connect(cmdGrupos, &QPushButton::clicked, this, [this] { cmdGrupos_Click(); });
     connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { cmdTrazabilidad_Click(); });

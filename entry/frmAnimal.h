@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QPushButton;
+class QTabBar;
 
 class frmAnimal : public QWidget {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     QComboBox* cboIdentifica() const { return cboIdentifica_; }
     QPushButton* cmdGrupos;
     QPushButton* cmdTrazabilidad;
+    // The history tabs: one per calving of the female, key "Parto" and the number in two
+    // digits at least, caption "Parto " and the number; selecting one shows that calving.
+    QTabBar* tabHistoria;
     // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
     qint32 IDAnimalSeleccionado() const;
 

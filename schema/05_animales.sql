@@ -217,8 +217,10 @@ CREATE INDEX IX_Curativa_IDAnimal ON Curativa (IDAnimal, Fecha);
 CREATE TABLE TransferenciaEmbriones (
     IDAnimal INTEGER,
     Fecha DATE,
+    IDPadre INTEGER,          -- the sire's IDAnimal
     IDMadreGenetica INTEGER,  -- the donor's IDAnimal
     IDCria INTEGER DEFAULT 0, -- the calf recorded for the transfer; 0 none
+    EdadEmbrion INTEGER,      -- the embryo's age in days
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidTransferenciaEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}

@@ -262,6 +262,36 @@ CREATE TABLE Cojeras (
 );
 CREATE INDEX IX_Cojeras_IDAnimal ON Cojeras (IDAnimal, Fecha);
 
+-- Mastitis tests: the score of each udder quarter (0 to 10; empty when not tested).
+CREATE TABLE ControlMastitis (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Ade_Der DOUBLE,                              -- front right
+    Det_Der DOUBLE,                              -- rear right
+    Det_Izq DOUBLE,                              -- rear left
+    Ade_Izq DOUBLE,                              -- front left
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidControlMastitis TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ControlMastitis_IDAnimal ON ControlMastitis (IDAnimal, Fecha);
+
+-- Ultrasound carcass measures: loin eye area, back fat depth, weight, and the codes of the
+-- technicians who took and who read the image.
+CREATE TABLE MedicionUltrasonido (
+    IDAnimal INTEGER,
+    Fecha DATE,
+    AreaLomo DOUBLE,
+    Profundidad DOUBLE,                          -- back fat
+    Peso DOUBLE,
+    CodigoTecnicoMuestra VARCHAR(50),
+    CodigoTecnicoInterpreta VARCHAR(50),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidMedicionUltrasonido TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_MedicionUltrasonido_IDAnimal ON MedicionUltrasonido (IDAnimal, Fecha);
+
 -- The technicians who palpate in-vitro recipients.
 CREATE TABLE VitTecnico (
     IDVitTecnico INTEGER PRIMARY KEY AUTOINCREMENT,
