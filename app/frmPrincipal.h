@@ -26,6 +26,9 @@ class frmPrincipal : public QMainWindow {
     Q_OBJECT
     // Read by name by the windows of the subsystems.
     Q_PROPERTY(QString m_sNomFinca MEMBER m_sNomFinca)
+    // The listing run asks the accounting and economy passwords through the same flags.
+    Q_PROPERTY(bool bAutenticadoEconomia MEMBER bAutenticadoEconomia)
+    Q_PROPERTY(bool bAutenticadoContabilidad MEMBER bAutenticadoContabilidad)
 public:
     explicit frmPrincipal(QWidget* parent = nullptr);
     ~frmPrincipal() override;

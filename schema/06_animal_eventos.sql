@@ -21,7 +21,8 @@ CREATE TABLE Secado (
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidSecado TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_Secado_IDAnimal ON Secado (IDAnimal);
+-- With the date: the drying-off that ends a lactation is read from the index.
+CREATE INDEX IX_Secado_IDAnimal ON Secado (IDAnimal, Fecha);
 
 -- In-vitro production: fertilisations and oocytes per donor, recipients synchronised and
 -- their pregnancy checks per session.

@@ -258,8 +258,10 @@ TEST_F(WizardTest, FinishAsksForANameAndWarnsOfCriteriaItCannotApply) {
     EXPECT_EQ(columna("SELECT Animal FROM Personalizado").size(), 4);  // nothing done yet
 
     w.txtNombre->setText("Vacas");
-    w.SeleccionarSubsistema("Produccion");
-    tildar(w, "Seca");
+    // The in-vitro criteria come with the in-vitro subsystem.
+    w.SeleccionarSubsistema("ProdInVitro");
+    w.SeleccionarCualitativo("Donadora");
+    tildar(w, "Lola");
     {
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbOK, "no se aplican");

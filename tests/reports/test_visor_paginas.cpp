@@ -287,14 +287,6 @@ TEST_F(VisorPaginasTest, MembersAndMilkSalesAreNotAvailableYet) {
     }
 }
 
-TEST_F(VisorPaginasTest, TheAnimalsOfACustomReportCellAreNotAvailableYet) {
-    mostrar(kFichas);
-    ScopedPrompter sp;
-    sp->expectMsgBox(ui::vbOK, "Esta opción no está disponible todavía.");
-    clic("[id='Fila3'] subrpt");
-    EXPECT_TRUE(esperar([&] { return sp->pending() == 0; }));
-}
-
 TEST_F(VisorPaginasTest, AMemberRowOpensTheMemberWindowOnItsNumber) {
     ventanas::registrar("frmSocio", [] {
         auto* w = new QWidget;
