@@ -24,6 +24,7 @@
 #include "listings/basListados.h"
 #include "listings/basListados_pasos.h"
 #include "listings/frmGraficas.h"
+#include "listings/frmListado.h"
 #include "pasture/frmDetallePotrero.h"
 #include "platform/chart/chartview.h"
 #include "platform/core/paths.h"
@@ -199,9 +200,10 @@ protected:
                   "(3000, 'Trueno', 0, '2019-01-01', -1, 0)");
         paths::prepareDataDir();
         basListados::PasosListados(79);
-        auto* vista = principal->webInforme();
-        ASSERT_TRUE(vista->waitForLoad());
-        ASSERT_EQ(principal->m_docHTML, vista);
+        auto* visor = qobject_cast<frmListado*>(fListadoActual.data());
+        ASSERT_NE(visor, nullptr);  // each run in its own viewer
+        ASSERT_TRUE(visor->webListado->waitForLoad());
+        ASSERT_TRUE(esperar([&] { return principal->m_docHTML == visor->webListado; }));
     }
 };
 
