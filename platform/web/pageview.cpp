@@ -306,7 +306,10 @@ QJsonValue PageView::elementCall(const char* op, const QString& idOrName, const 
     const QJsonArray args{QString::fromLatin1(op), idOrName, arg, scopeEvent_, scopeAnchor_};
     const QString script = QString::fromUtf8(kElementScript)
                                .arg(QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
-    const QVariant r = evaluate(script);
+    // The page engine now and then never answers a script call; every operation here gives
+    // the same result run twice, so an unanswered one is asked once more.
+    QVariant r = evaluate(script, 5000);
+    if (!r.isValid()) r = evaluate(script);
     if (!r.isValid())
         throw Error(nerr::ObjectNotSet, QStringLiteral("La página no respondió"));
     const QJsonObject o = QJsonDocument::fromJson(r.toString().toUtf8()).object();
