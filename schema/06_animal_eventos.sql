@@ -319,6 +319,31 @@ CREATE TABLE VitTecnico (
     GuidVitTecnico TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
+-- The in-vitro sessions, embryo qualities and hormonal protocols, as far as the report
+-- filter's lists read them; the in-vitro windows complete them.
+CREATE TABLE VitSesionOPU (
+    IDVitSesionOPU INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDSesionOPU VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitSesionOPU TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitCalidadEmbrion (
+    IDVitCalidadEmbrion INTEGER PRIMARY KEY AUTOINCREMENT,
+    CalidadEmbrion VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitCalidadEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitProtocolo (
+    IDVitProtocolo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    ProfesionalResponsable VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitProtocolo TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
 -- The letter of each birth year, for coded animal names (not synchronised).
 CREATE TABLE Anno (
     Anno INTEGER PRIMARY KEY,
