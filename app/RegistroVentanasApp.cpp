@@ -9,8 +9,12 @@
 #include "comun/Globales.h"
 #include "comun/RegistroVentanas.h"
 #include "entry/frmAnimal.h"
+#include "herd/frmAnimalIdentificacion.h"
 #include "herd/frmGridGrupos.h"
+#include "herd/frmRazas.h"
+#include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
+#include "herd/frmValorActual.h"
 #include "herd/health/frmDatosAborto.h"
 #include "listings/frmIncluidos.h"
 #include "listings/frmListado.h"
@@ -30,6 +34,24 @@ void registrarVentanas() {
     // The farm window needs an open farm.
     registrar(QStringLiteral("frmPotreros"), []() -> QWidget* { return fincaAbierta() ? new frmPotreros : nullptr; });
 
+    // The animal card's modal windows: the exit and the value inside its save, the breeds.
+    registrar(QStringLiteral("frmSalida"), [] { return new frmSalida; });
+    registrar(QStringLiteral("frmRazas"), [] { return new frmRazas; });
+    registrar(QStringLiteral("frmValorActual"), [] { return new frmValorActual; });
+    // The card's value button: the window on the animal and its farm entry date.
+    registrarApertura(QStringLiteral("frmValorActual"), [](const QVariantList& a) {
+        if (auto* w = qobject_cast<frmValorActual*>(obtener(QStringLiteral("frmValorActual")))) {
+            w->Preparar(a.value(0).toInt(), a.value(1).toString());
+            abrirModal(QStringLiteral("frmValorActual"));
+        }
+    });
+    // The card's coded-name dialog on the animal and its birth year.
+    registrarApertura(QStringLiteral("frmAnimalIdentificacion"), [](const QVariantList& a) {
+        frmAnimalIdentificacion dialogo(g_frmPrincipal);
+        dialogo.lIDAnimal = a.value(0).toInt();
+        dialogo.lAnno = a.value(1).toInt();
+        dialogo.exec();
+    });
     // The abortion's age and remarks, asked by the data-entry grid's calvings (modal).
     registrar(QStringLiteral("frmDatosAborto"), [] { return new frmDatosAborto(g_frmPrincipal); });
 

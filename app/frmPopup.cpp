@@ -124,9 +124,8 @@ frmPopup::frmPopup(QWidget* parent) : QWidget(parent, Qt::Window) {
     mnuAnimalSacarGrupo = entrada(mnuGrupoAnimalGrupo, "mnuAnimalSacarGrupo", QStringLiteral("Sacar de grupo"));
     mnuAnimaBorrarGrupo = entrada(mnuGrupoAnimalGrupo, "mnuAnimaBorrarGrupo", QStringLiteral("Borrar de grupo"));
 
-    // "Nuevo Animal" waits for a card that can create an animal. "Eliminar Animal" has no
-    // command (the farm window still enables it); no window pops "Parto".
-    mnuAnNuevo->setEnabled(false);
+    // "Eliminar Animal" has no command (the farm window still enables it); no window pops
+    // "Parto".
     mnuPaEditar->setVisible(false);
 
     const std::initializer_list<std::pair<QAction*, void (frmPopup::*)()>> comandos = {
@@ -388,9 +387,15 @@ void frmPopup::mnuAnNuevo_Click() {
     p.paso = 1;
     p.ejecutar([&] {
         corv::g_estadoAnimal.bNuevoAnimal = true;
-        // An open card stays as it is.
-        if (!corv::basFunciones::formularioCargado(QStringLiteral("frmAnimal")))
-            corv::basFunciones::mostrarFormulario(new frmAnimal);
+        // The card shows "(Nuevo)" with the number it proposes.
+        auto* ficha = qobject_cast<frmAnimal*>(corv::basFunciones::formularioCargado(QStringLiteral("frmAnimal")));
+        if (!ficha) {
+            ficha = new frmAnimal;
+            corv::basFunciones::mostrarFormulario(ficha);
+        } else {
+            ficha->MostrarAnimal(0);
+        }
+        ficha->PrepararNuevoAnimal();
     });
     if (principal) {
         principal->raise();

@@ -1,6 +1,8 @@
 // The farm window: building it, the tree, the animal lists, the layout and closing.
 #include "app/frmPotreros.h"
 
+#include <QTreeWidgetItemIterator>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -253,6 +255,17 @@ void frmPotreros::PrepararGrupoTemporal() {
 void frmPotreros::VaciarGrupoTemporal() {
     corv::CListaGrupo grupo;
     grupo.EliminarGrupoTemporal();
+}
+
+void frmPotreros::RefrescarNodoActual() {
+    QTreeWidgetItem* nodo = tvwGalpones->currentItem();
+    if (!nodo) {
+        QTreeWidgetItemIterator it(tvwGalpones);
+        if (*it) ++it;
+        nodo = *it;
+        if (nodo) tvwGalpones->setCurrentItem(nodo);
+    }
+    if (nodo) tvwGalpones_NodeClick(nodo);
 }
 
 void frmPotreros::CargarPotreros() {

@@ -79,6 +79,9 @@ public:
     // ---- Loading, lists and closing ------------------------------------------------------
     void Form_Load();
     Q_INVOKABLE void CargarPotreros();
+    // The animal list of the paddock selected in the tree again (the second node when none
+    // is selected), after another window moved an animal.
+    Q_INVOKABLE void RefrescarNodoActual();
     void CargarAnimales(qint32 Potrero);
     void CargarLvwAnimales(bool bIncluidos, qint32 Potrero);
     // The dated list's rows (IDAnimal, Nombre, IDPotrero, FechaEntrada, FechaSalida), with the

@@ -14,6 +14,7 @@
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "comun/RegTool.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basActualizador.h"
 #include "comun/basDatos_entrada.h"
 #include "comun/basDatos_ventanas.h"
@@ -133,8 +134,6 @@ void frmPrincipal::EnlazarDocumento(QObject* pagina) {
     eventosDocumento_ = connect(vista, &corv::web::PageView::pageEvent, this,
                                 [this](const corv::web::PageEvent& e) { m_docHTML_Evento(e); });
 }
-
-void frmPrincipal::m_docHTML_Evento(const corv::web::PageEvent&) {}
 
 frmPrincipal::~frmPrincipal() {
     if (corv::g_frmPrincipal == this) corv::g_frmPrincipal = nullptr;

@@ -1,18 +1,22 @@
+// The animal card: its controls, its life cycle, the microchip and the event buttons.
 #include "entry/frmAnimal.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
-#include <QFile>
-#include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "comun/ControlErrores.h"
@@ -20,643 +24,801 @@
 #include "comun/GlobalesFicha.h"
 #include "comun/Graficos.h"
 #include "comun/RegistroVentanas.h"
-#include "comun/basDatos_fotos.h"
-#include "comun/basDatos_ventanas.h"
+#include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_formularios.h"
-#include "entry/frmDatos.h"
-#include "entry/frmGraficasXY.h"
-#include "herd/CCategoria.h"
-#include "herd/basDatos_razas.h"
-#include "listings/CPersonalizado.h"
-#include "listings/basListados.h"
-#include "listings/basListados_catalogo.h"
-#include "listings/basListados_pasos.h"
-#include "listings/basListados_visor.h"
-#include "platform/chart/chart.h"
+#include "entry/frmAnimal_p.h"
+#include "entry/frmMicrochipCaptura.h"
+#include "herd/CAnimal.h"
 #include "platform/chart/chartview.h"
 #include "platform/core/conv.h"
-#include "platform/core/paths.h"
+#include "platform/grid/gridview.h"
+#include "platform/ui/cajafecha.h"
 #include "platform/ui/prompter.h"
-#include "platform/web/html.h"
-#include "platform/web/pageview.h"
+
+using namespace corv;
+using namespace corv::ficha;
 
 namespace {
 
-const QString kObjeto = QStringLiteral("frmAnimal");
-const QString kSinControles = QStringLiteral("No hay controles registrados para este parto");
-
 QLineEdit* caja(QWidget* padre, const char* nombre) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QLatin1String(nombre));
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QString::fromUtf8(nombre));
+    return t;
+}
+QComboBox* lista(QWidget* padre, const char* nombre, bool editable = false) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    c->setEditable(editable);
+    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromUtf8(nombre));
+    return b;
+}
+QCheckBox* marca(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* c = new QCheckBox(texto, padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    return c;
+}
+QLabel* etiqueta(QWidget* padre, const QString& texto, const char* nombre = nullptr) {
+    auto* l = new QLabel(texto, padre);
+    if (nombre) l->setObjectName(QString::fromUtf8(nombre));
+    return l;
+}
+ui::CajaFecha* fecha(QWidget* padre, const char* nombre) {
+    auto* f = new ui::CajaFecha(QDate::currentDate(), padre);
+    f->setObjectName(QString::fromUtf8(nombre));
+    return f;
+}
+grid::GridView* vista(grid::DataGrid& g, QWidget* padre, const char* nombre) {
+    g.setObjectName(QString::fromUtf8(nombre));
+    auto* v = new grid::GridView(&g, padre);
+    v->setObjectName(QString::fromUtf8(nombre));
+    return v;
+}
+chart::ChartView* grafico(QWidget* padre, const char* nombre) {
+    auto* c = new chart::ChartView(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    c->setMinimumHeight(150);
     return c;
 }
 
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QLatin1String(nombre));
-    return b;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QLatin1String(nombre));
-    return l;
-}
-
-// The chosen parent's IDAnimal; -1 when none is chosen.
-qint32 padreElegido(const QComboBox* c) { return c->currentIndex() < 0 ? -1 : c->currentData().toInt(); }
-
 }  // namespace
 
-frmAnimal::frmAnimal(QWidget* parent) : QWidget(parent), cboIdentifica_(new QComboBox(this)) {
-    setObjectName(kObjeto);
-    setWindowTitle(QStringLiteral("Ficha del animal"));
-    cboIdentifica_->setObjectName(QStringLiteral("cboIdentifica"));
+// Each grid's events reach the card's handlers named for the grid.
+struct frmAnimal::Eventos {
+    struct Datos : grid::GridEvents {
+        frmAnimal* f;
+        void BeforeColUpdate(int col, const QVariant& old, bool& cancel) override {
+            f->grdDatos_BeforeColUpdate(col, old, cancel);
+        }
+        void BeforeUpdate(bool& cancel) override { f->grdDatos_BeforeUpdate(cancel); }
+        void BeforeDelete(bool& cancel) override { f->grdDatos_BeforeDelete(cancel); }
+        void AfterColEdit(int col) override { f->grdDatos_AfterColEdit(col); }
+        void ComboSelect(int col) override { f->grdDatos_ComboSelect(col); }
+    } datos;
+    struct Localiza : grid::GridEvents {
+        frmAnimal* f;
+        void OnAddNew() override { f->grdLocaliza_OnAddNew(); }
+        void AfterColEdit(int col) override { f->grdLocaliza_AfterColEdit(col); }
+        void BeforeDelete(bool& cancel) override { f->grdLocaliza_BeforeDelete(cancel); }
+        void Error(int e, int& r) override { f->grdLocaliza_Error(e, r); }
+        void RowColChange(grid::Bookmark, int) override { f->grdLocaliza_RowColChange(); }
+    } localiza;
+    struct Medidas : grid::GridEvents {
+        frmAnimal* f;
+        void BeforeColEdit(int col, int, bool& cancel) override { f->grdAlturaSacro_BeforeColEdit(col, cancel); }
+        void BeforeColUpdate(int col, const QVariant&, bool& cancel) override {
+            f->grdAlturaSacro_BeforeColUpdate(col, cancel);
+        }
+        void AfterColEdit(int col) override { f->grdAlturaSacro_AfterColEdit(col); }
+        void BeforeUpdate(bool& cancel) override { f->grdAlturaSacro_BeforeUpdate(cancel); }
+        void AfterUpdate() override { f->grdAlturaSacro_AfterUpdate(); }
+        void BeforeDelete(bool& cancel) override { f->grdAlturaSacro_BeforeDelete(cancel); }
+        void Error(int e, int& r) override { f->grdAlturaSacro_Error(e, r); }
+        void UnboundColumnFetch(grid::Bookmark b, int col, QVariant& v) override {
+            f->grdAlturaSacro_UnboundColumnFetch(b, col, v);
+        }
+    } medidas;
+    struct Cojeras : grid::GridEvents {
+        frmAnimal* f;
+        void BeforeColEdit(int col, int, bool& cancel) override { f->grdCojeras_BeforeColEdit(col, cancel); }
+        void BeforeColUpdate(int col, const QVariant&, bool& cancel) override {
+            f->grdCojeras_BeforeColUpdate(col, cancel);
+        }
+        // The technicians that only look at the card write nothing here.
+        void BeforeUpdate(bool& cancel) override { cancel = ficha::RolTecnicoLMBN(g_iRol); }
+        void BeforeDelete(bool& cancel) override { cancel = ficha::RolTecnicoLMBN(g_iRol); }
+    } cojeras;
+    struct Mastitis : grid::GridEvents {
+        frmAnimal* f;
+        void BeforeColUpdate(int col, const QVariant&, bool& cancel) override {
+            f->grdMastitis_BeforeColUpdate(col, cancel);
+        }
+        void AfterColEdit(int col) override { f->grdMastitis_AfterColEdit(col); }
+        void Error(int e, int& r) override { f->grdMastitis_Error(e, r); }
+        void BeforeUpdate(bool& cancel) override { cancel = ficha::RolTecnicoLMBN(g_iRol); }
+        void BeforeDelete(bool& cancel) override { cancel = ficha::RolTecnicoLMBN(g_iRol); }
+    } mastitis;
+};
 
-    cmdGrupos = boton(this, "cmdGrupos", QStringLiteral("Grupos"));
-    cmdTrazabilidad = boton(this, "cmdTrazabilidad", QStringLiteral("Trazabilidad"));
-    cmdHijos = boton(this, "cmdHijos", QStringLiteral("Hijos"));
-    cmdIdentifica = boton(this, "cmdIdentifica", QStringLiteral("Foto"));
-    ComdHistoria = boton(this, "ComdHistoria", QStringLiteral("Historia"));
-    cmdImpMicro = boton(this, "cmdImpMicro", QStringLiteral("Cod. Barras"));
-    cmdValor = boton(this, "cmdValor", QStringLiteral("Valor"));
-    txtNumero = caja(this, "txtNumero");
-    txtNombre = caja(this, "txtNombre");
-    txtColor = caja(this, "txtColor");
+frmAnimal::frmAnimal(QWidget* parent) : QWidget(parent), eventos_(std::make_unique<Eventos>()) {
+    setObjectName(QStringLiteral("frmAnimal"));
+    setWindowTitle(QStringLiteral("Ficha del animal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    construir();
+    conectar();
+    Form_Load();
+}
+
+frmAnimal::~frmAnimal() {
+    // The views go before the grids they show, which are members destroyed first.
+    for (grid::GridView* v : {vwDatos, vwLocaliza, vwAlturaSacro, vwCojeras, vwMastitis, vwEditar}) delete v;
+}
+
+void frmAnimal::construir() {
+    auto* capa = new QVBoxLayout(this);
+
+    // ---- Top: selector, category, age, buttons.
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(etiqueta(this, QStringLiteral("Identificación"), "lblIdentifica"));
+    cboIdentifica_ = lista(this, "cboIdentifica");
+    cboIdentifica_->setMinimumWidth(220);
+    arriba->addWidget(cboIdentifica_);
+    arriba->addWidget(etiqueta(this, QStringLiteral("Categoría")));
     txtCategoria = caja(this, "txtCategoria");
     txtCategoria->setReadOnly(true);
-    cboPadre = new QComboBox(this);
-    cboPadre->setObjectName(QStringLiteral("cboPadre"));
-    cboMadre = new QComboBox(this);
-    cboMadre->setObjectName(QStringLiteral("cboMadre"));
-    cmdPadre = boton(this, "cmdPadre", QStringLiteral("..."));
-    cmdMadre = boton(this, "cmdMadre", QStringLiteral("..."));
-    txtRazaPadre = caja(this, "txtRazaPadre");
-    txtRazaMadre = caja(this, "txtRazaMadre");
-    txtRaza = caja(this, "txtRaza");
-    cmdRaza = boton(this, "cmdRaza", QStringLiteral("..."));
-    lblRazaGrado = etiqueta(this, "lblRazaGrado", QStringLiteral("Raza"));
-    txtGrado = caja(this, "txtGrado");
-    lblGradoPadre = etiqueta(this, "lblGradoPadre", QStringLiteral("Raza padre"));
-    txtGradoPadre = caja(this, "txtGradoPadre");
-    lblGradoMadre = etiqueta(this, "lblGradoMadre", QStringLiteral("Raza madre"));
-    txtGradoMadre = caja(this, "txtGradoMadre");
+    arriba->addWidget(txtCategoria);
+    frmEdad = new QGroupBox(QStringLiteral("Edad"), this);
+    frmEdad->setObjectName(QStringLiteral("frmEdad"));
+    auto* edad = new QHBoxLayout(frmEdad);
+    txtEdadAnnos = caja(frmEdad, "txtEdadAños");
+    txtEdadMeses = caja(frmEdad, "txtEdadMeses");
+    for (QLineEdit* t : {txtEdadAnnos, txtEdadMeses}) {
+        t->setReadOnly(true);
+        t->setMaximumWidth(50);
+    }
+    edad->addWidget(txtEdadAnnos);
+    edad->addWidget(etiqueta(frmEdad, QStringLiteral("años")));
+    edad->addWidget(txtEdadMeses);
+    edad->addWidget(etiqueta(frmEdad, QStringLiteral("meses")));
+    arriba->addWidget(frmEdad);
+    arriba->addStretch();
+    capa->addLayout(arriba);
+
     tabHistoria = new QTabBar(this);
     tabHistoria->setObjectName(QStringLiteral("tabHistoria"));
-    cboLeche = new QComboBox(this);
-    cboLeche->setObjectName(QStringLiteral("cboLeche"));
-    cmdGrafLecheActual = boton(this, "cmdGrafLecheActual", QStringLiteral("Curva"));
-    cmdServicios = boton(this, "cmdServicios", QStringLiteral("..."));
-    cmdPalpaciones = boton(this, "cmdPalpaciones", QStringLiteral("..."));
-    cmdPartos = boton(this, "cmdPartos", QStringLiteral("..."));
-    cmdSecados = boton(this, "cmdSecados", QStringLiteral("..."));
-    cmdPesajes = boton(this, "cmdPesajes", QStringLiteral("..."));
-
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(etiqueta(this, "lblIdentifica", QStringLiteral("Animal")));
-    capa->addWidget(cboIdentifica_);
-    auto* registro = new QGridLayout;
-    int fila = 0;
-    auto renglon = [&](const char* nombre, const QString& texto, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        registro->addWidget(etiqueta(this, nombre, texto), fila, 0);
-        registro->addWidget(a, fila, 1);
-        if (b) registro->addWidget(b, fila, 2);
-        if (c) registro->addWidget(c, fila, 3);
-        ++fila;
-    };
-    renglon("lblNumero", QStringLiteral("Número"), txtNumero);
-    renglon("lblNombre", QStringLiteral("Nombre"), txtNombre);
-    renglon("lblColor", QStringLiteral("Color"), txtColor);
-    renglon("lblCategoria", QStringLiteral("Categoría"), txtCategoria);
-    renglon("lblPadre", QStringLiteral("Padre"), cboPadre, cmdPadre, txtRazaPadre);
-    renglon("lblMadre", QStringLiteral("Madre"), cboMadre, cmdMadre, txtRazaMadre);
-    renglon("lblRaza", QStringLiteral("Composición racial"), txtRaza, cmdRaza);
-    registro->addWidget(lblRazaGrado, fila, 0);
-    registro->addWidget(txtGrado, fila++, 1);
-    registro->addWidget(lblGradoPadre, fila, 0);
-    registro->addWidget(txtGradoPadre, fila++, 1);
-    registro->addWidget(lblGradoMadre, fila, 0);
-    registro->addWidget(txtGradoMadre, fila++, 1);
-    capa->addLayout(registro);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {cmdGrupos, cmdTrazabilidad, cmdHijos, cmdIdentifica, ComdHistoria, cmdImpMicro, cmdValor})
-        botones->addWidget(b);
-    botones->addStretch();
-    capa->addLayout(botones);
+    tabHistoria->setExpanding(false);
     capa->addWidget(tabHistoria);
-    auto* parto = new QGridLayout;
-    parto->addWidget(etiqueta(this, "lblReproduccion", QStringLiteral("Reproducción")), 0, 0);
-    parto->addWidget(cmdServicios, 0, 1);
-    parto->addWidget(cmdPalpaciones, 0, 2);
-    parto->addWidget(cmdPartos, 0, 3);
-    parto->addWidget(etiqueta(this, "lblProduccion", QStringLiteral("Producción lechera")), 1, 0);
-    parto->addWidget(cboLeche, 1, 1, 1, 2);
-    parto->addWidget(cmdGrafLecheActual, 1, 3);
-    parto->addWidget(cmdSecados, 1, 4);
-    parto->addWidget(etiqueta(this, "lblPesajes", QStringLiteral("Pesajes y condiciones corporales")), 2, 0);
-    parto->addWidget(cmdPesajes, 2, 1);
-    capa->addLayout(parto);
-    capa->addStretch();
-    for (QWidget* w : {static_cast<QWidget*>(txtGrado), static_cast<QWidget*>(txtGradoPadre),
-                       static_cast<QWidget*>(txtGradoMadre)})
-        w->setVisible(false);
+    pilaHistoria = new QStackedWidget(this);
+    pilaHistoria->setObjectName(QStringLiteral("pilaHistoria"));
+    for (int i = 1; i <= 7; ++i) {
+        picHistoria[i] = new QWidget(pilaHistoria);
+        picHistoria[i]->setObjectName(QStringLiteral("picHistoria(%1)").arg(i));
+        pilaHistoria->addWidget(picHistoria[i]);
+    }
+    capa->addWidget(pilaHistoria, 1);
 
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("Aceptar"));
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("Cancelar"));
+    cmdApply = boton(this, "cmdApply", QStringLiteral("Grabar"));
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    botones->addWidget(cmdApply);
+    capa->addLayout(botones);
+
+    // ---- Record tab.
+    QWidget* r = picHistoria[1];
+    auto* g = new QGridLayout(r);
+    int fila = 0;
+    const auto par = [&](int col, const QString& texto, QWidget* w, QWidget* extra = nullptr) {
+        g->addWidget(etiqueta(r, texto), fila, col);
+        if (extra) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(w, 1);
+            h->addWidget(extra);
+            g->addLayout(h, fila, col + 1);
+        } else {
+            g->addWidget(w, fila, col + 1);
+        }
+    };
+    txtNombre = caja(r, "txtNombre");
+    cmdAsignarIdentificacion = boton(r, "cmdAsignarIdentificacion", QStringLiteral("..."));
+    txtNumero = caja(r, "txtNumero");
+    par(0, QStringLiteral("Nombre"), txtNombre, cmdAsignarIdentificacion);
+    par(2, QStringLiteral("Número"), txtNumero);
+    ++fila;
+    txtMicrochip = caja(r, "txtMicrochip");
+    cmdCapturarMicrochip = boton(r, "cmdCapturarMicrochip", QStringLiteral("..."));
+    txtAsociacion = caja(r, "txtAsociacion");
+    par(0, QStringLiteral("Microchip"), txtMicrochip, cmdCapturarMicrochip);
+    par(2, QStringLiteral("No. Registro"), txtAsociacion);
+    ++fila;
+    lblNombreLimousin = etiqueta(r, QStringLiteral("Nombre Limousin"), "lblNombreLimousin");
+    txtNombreLimousin = caja(r, "txtNombreLimousin");
+    g->addWidget(lblNombreLimousin, fila, 0);
+    g->addWidget(txtNombreLimousin, fila, 1);
+    // The association name is the Limousin layout's.
+    lblNombreLimousin->setVisible(g_iPerfilAsociacion == kPerfilLimousin);
+    txtNombreLimousin->setVisible(g_iPerfilAsociacion == kPerfilLimousin);
+    txtFechaRegistro = caja(r, "txtFechaRegistro");
+    txtFechaRegistro->setReadOnly(true);
+    par(2, QStringLiteral("Fecha registro"), txtFechaRegistro);
+    ++fila;
+    txtNombreFamiliar = caja(r, "txtNombreFamiliar");
+    txtSiniiga = caja(r, "txtSiniiga");
+    par(0, QStringLiteral("Orejera"), txtNombreFamiliar);
+    par(2, QStringLiteral("SINIIGA"), txtSiniiga);
+    ++fila;
+    txtPosicionTatuaje = caja(r, "txtPosicionTatuaje");
+    txtFamilia = caja(r, "txtFamilia");
+    par(0, QStringLiteral("Tatuaje"), txtPosicionTatuaje);
+    par(2, QStringLiteral("Familia"), txtFamilia);
+    ++fila;
+    txtOrejaDerecha = caja(r, "txtOrejaDerecha");
+    txtOrejaIzquierda = caja(r, "txtOrejaIzquierda");
+    par(0, QStringLiteral("Oreja derecha"), txtOrejaDerecha);
+    par(2, QStringLiteral("Oreja izquierda"), txtOrejaIzquierda);
+    ++fila;
+    lblFechaNacimiento = etiqueta(r, QStringLiteral("Nacimiento"), "lblFechaNacimiento");
+    dtpNacimiento = fecha(r, "dtpNacimiento");
+    g->addWidget(lblFechaNacimiento, fila, 0);
+    g->addWidget(dtpNacimiento, fila, 1);
+    dtpIngresoSistema = fecha(r, "dtpIngresoSistema");
+    par(2, QStringLiteral("Ingreso sistema"), dtpIngresoSistema);
+    ++fila;
+    cboMotivoIngreso = lista(r, "cboMotivoIngreso");
+    dtpIngresoGranja = fecha(r, "dtpIngresoGranja");
+    par(0, QStringLiteral("Motivo ingreso"), cboMotivoIngreso);
+    par(2, QStringLiteral("Ingreso finca"), dtpIngresoGranja);
+    ++fila;
+    cboMotivoSalida = lista(r, "cboMotivoSalida");
+    txtFechaSalida = caja(r, "txtFechaSalida");
+    par(0, QStringLiteral("Motivo salida"), cboMotivoSalida);
+    par(2, QStringLiteral("Fecha salida"), txtFechaSalida);
+    ++fila;
+    txtFechaDestete = caja(r, "txtFechaDestete");
+    txtPesoDestete = caja(r, "txtPesoDestete");
+    par(0, QStringLiteral("Fecha destete"), txtFechaDestete);
+    par(2, QStringLiteral("Peso destete"), txtPesoDestete);
+    ++fila;
+    cboTipoDestete = lista(r, "cboTipoDestete");
+    cboTipoServicio = lista(r, "cboTipoServicio");
+    par(0, QStringLiteral("Tipo destete"), cboTipoDestete);
+    par(2, QStringLiteral("Tipo concepción"), cboTipoServicio);
+    ++fila;
+    cboPadre = lista(r, "cboPadre");
+    cmdPadre = boton(r, "cmdPadre", QStringLiteral("..."));
+    cboMadre = lista(r, "cboMadre");
+    cmdMadre = boton(r, "cmdMadre", QStringLiteral("..."));
+    par(0, QStringLiteral("Padre"), cboPadre, cmdPadre);
+    par(2, QStringLiteral("Madre"), cboMadre, cmdMadre);
+    ++fila;
+    txtRazaPadre = caja(r, "txtRazaPadre");
+    txtRazaMadre = caja(r, "txtRazaMadre");
+    par(0, QStringLiteral("Raza padre"), txtRazaPadre);
+    par(2, QStringLiteral("Raza madre"), txtRazaMadre);
+    ++fila;
+    txtAsociacionPadre = caja(r, "txtAsociacionPadre");
+    txtAsociacionMadre = caja(r, "txtAsociacionMadre");
+    par(0, QStringLiteral("No. Registro"), txtAsociacionPadre);
+    par(2, QStringLiteral("No. Registro"), txtAsociacionMadre);
+    ++fila;
+    lblGradoPadre = etiqueta(r, QString(), "lblGradoPadre");
+    txtGradoPadre = caja(r, "txtGradoPadre");
+    lblGradoMadre = etiqueta(r, QString(), "lblGradoMadre");
+    txtGradoMadre = caja(r, "txtGradoMadre");
+    g->addWidget(lblGradoPadre, fila, 0);
+    g->addWidget(txtGradoPadre, fila, 1);
+    g->addWidget(lblGradoMadre, fila, 2);
+    g->addWidget(txtGradoMadre, fila, 3);
+    ++fila;
+    txtRaza = caja(r, "txtRaza");
+    txtRaza->setReadOnly(true);
+    cmdRaza = boton(r, "cmdRaza", QStringLiteral("..."));
+    par(0, QStringLiteral("Raza"), txtRaza, cmdRaza);
+    lblRazaGrado = etiqueta(r, QString(), "lblRazaGrado");
+    txtGrado = caja(r, "txtGrado");
+    g->addWidget(lblRazaGrado, fila, 2);
+    g->addWidget(txtGrado, fila, 3);
+    for (QLineEdit* t : {txtGrado, txtGradoPadre, txtGradoMadre}) {
+        t->setReadOnly(true);
+        t->hide();
+    }
+    ++fila;
+
+    fraSexo = new QGroupBox(QStringLiteral("Sexo"), r);
+    fraSexo->setObjectName(QStringLiteral("fraSexo"));
+    auto* sx = new QGridLayout(fraSexo);
+    optSex[1] = new QRadioButton(QStringLiteral("Macho"), fraSexo);
+    optSex[2] = new QRadioButton(QStringLiteral("Hembra"), fraSexo);
+    optSex[1]->setObjectName(QStringLiteral("optSex(1)"));
+    optSex[2]->setObjectName(QStringLiteral("optSex(2)"));
+    chkReprod = marca(fraSexo, "chkReprod", QStringLiteral("Reprod."));
+    chkPajilla = marca(fraSexo, "chkPajilla", QStringLiteral("Semen"));
+    chkCastrado = marca(fraSexo, "chkCastrado", QStringLiteral("Castrado"));
+    dtFechaCastrado = fecha(fraSexo, "dtFechaCastrado");
+    lblParto = etiqueta(fraSexo, QStringLiteral("Número Parto"), "lblParto");
+    txtNumeroParto = caja(fraSexo, "txtNumeroParto");
+    txtNumeroParto->setMaximumWidth(50);
+    dtFechaParto = fecha(fraSexo, "dtFechaParto");
+    sx->addWidget(optSex[1], 0, 0);
+    sx->addWidget(optSex[2], 0, 1);
+    sx->addWidget(chkReprod, 0, 2);
+    sx->addWidget(chkPajilla, 0, 3);
+    sx->addWidget(chkCastrado, 1, 0);
+    sx->addWidget(dtFechaCastrado, 1, 1);
+    sx->addWidget(lblParto, 1, 2);
+    sx->addWidget(txtNumeroParto, 1, 3);
+    sx->addWidget(dtFechaParto, 1, 4);
+    g->addWidget(fraSexo, fila, 0, 1, 4);
+    ++fila;
+
+    chkCuernos = marca(r, "chkCuernos", QStringLiteral("Cuernos"));
+    chkPresente = marca(r, "chkPresente", QStringLiteral("Presente"));
+    chkEmbrion = marca(r, "chkEmbrion", QStringLiteral("Transf. embriones"));
+    g->addWidget(chkCuernos, fila, 0);
+    g->addWidget(chkPresente, fila, 1);
+    g->addWidget(chkEmbrion, fila, 2);
+    ++fila;
+    fraTransferencia = new QGroupBox(r);
+    fraTransferencia->setObjectName(QStringLiteral("fraTransferencia"));
+    auto* tr = new QHBoxLayout(fraTransferencia);
+    cboMadreReceptora = lista(fraTransferencia, "cboMadreReceptora", true);
+    txtEdadEmbrion = caja(fraTransferencia, "txtEdadEmbrion");
+    tr->addWidget(etiqueta(fraTransferencia, QStringLiteral("Madre receptora")));
+    tr->addWidget(cboMadreReceptora, 1);
+    tr->addWidget(etiqueta(fraTransferencia, QStringLiteral("Edad embrión")));
+    tr->addWidget(txtEdadEmbrion);
+    g->addWidget(fraTransferencia, fila, 0, 1, 4);
+    fraTransferencia->hide();
+    ++fila;
+    txtPuntaje = caja(r, "txtPuntaje");
+    txtColor = caja(r, "txtColor");
+    par(0, QStringLiteral("Puntaje"), txtPuntaje);
+    par(2, QStringLiteral("Color"), txtColor);
+    ++fila;
+    txtComentarios = caja(r, "txtComentarios");
+    par(0, QStringLiteral("Comentarios"), txtComentarios);
+    ++fila;
+    auto* bts = new QHBoxLayout;
+    cmdGrupos = boton(r, "cmdGrupos", QStringLiteral("Grupos"));
+    cmdTrazabilidad = boton(r, "cmdTrazabilidad", QStringLiteral("Trazabilidad"));
+    cmdGenealogia = boton(r, "cmdGenealogia", QStringLiteral("Genealogía"));
+    cmdValor = boton(r, "cmdValor", QStringLiteral("Valor"));
+    cmdEliminar = boton(r, "cmdEliminar", QStringLiteral("Eliminar"));
+    cmdEpdAcc = boton(r, "cmdEpdAcc", QStringLiteral("DEP y ACC"));
+    cmdHijos = boton(r, "cmdHijos", QStringLiteral("Hijos"));
+    cmdIdentifica = boton(r, "cmdIdentifica", QStringLiteral("Foto"));
+    ComdHistoria = boton(r, "ComdHistoria", QStringLiteral("Historia"));
+    cmdImpMicro = boton(r, "cmdImpMicro", QStringLiteral("Cod. Barras"));
+    for (QPushButton* b : {cmdGrupos, cmdTrazabilidad, cmdHijos, cmdIdentifica, ComdHistoria, cmdImpMicro, cmdGenealogia,
+                           cmdValor, cmdEliminar, cmdEpdAcc})
+        bts->addWidget(b);
+    bts->addStretch();
+    g->addLayout(bts, fila, 0, 1, 4);
+    g->setRowStretch(fila + 1, 1);
+
+    // ---- Measurement panel.
+    QWidget* m = picHistoria[2];
+    auto* mc = new QHBoxLayout(m);
+    vwAlturaSacro = vista(grdAlturaSacro, m, "grdAlturaSacro");
+    ChartPerimetro = grafico(m, "ChartPerimetro");
+    LabelNoGraf = etiqueta(m, QStringLiteral("No hay datos para generar el gráfico"), "LabelNoGraf");
+    mc->addWidget(vwAlturaSacro, 1);
+    auto* mcd = new QVBoxLayout;
+    mcd->addWidget(ChartPerimetro, 1);
+    mcd->addWidget(LabelNoGraf);
+    mc->addLayout(mcd, 1);
+
+    // ---- Grid panel.
+    QWidget* d = picHistoria[3];
+    auto* dc = new QGridLayout(d);
+    vwDatos = vista(grdDatos, d, "grdDatos");
+    vwLocaliza = vista(grdLocaliza, d, "grdLocaliza");
+    lblCojeras = etiqueta(d, QStringLiteral("Cojeras"), "lblCojeras");
+    vwCojeras = vista(grdCojeras, d, "grdCojeras");
+    lblMastitis = etiqueta(d, QStringLiteral("Control Mastitis"), "lblMastitis");
+    vwMastitis = vista(grdMastitis, d, "grdMastitis");
+    cmdDatosPreventiva = boton(d, "cmdDatosPreventiva", QStringLiteral("..."));
+    cmdDatosCurativa = boton(d, "cmdDatosCurativa", QStringLiteral("..."));
+    cmdDatosMastitis = boton(d, "cmdDatosMastitis", QStringLiteral("..."));
+    cmdDatosCojeras = boton(d, "cmdDatosCojeras", QStringLiteral("..."));
+    cmdGrafSalud = boton(d, "cmdGrafSalud", QStringLiteral("Gráfico Salud"));
+    lblAvisoPreventivaCurativa = etiqueta(
+        d,
+        QStringLiteral("Los datos de preventiva no son editables, por alterar el kardex. Solo se pueden borrar desde esta "
+                       "ventana."),
+        "lblAvisoPreventivaCurativa");
+    ChartArea = grafico(d, "ChartArea");
+    ChartCobertura = grafico(d, "ChartCobertura");
+    ChartMarmoleo = grafico(d, "ChartMarmoleo");
+    dc->addWidget(vwDatos, 0, 0);
+    dc->addWidget(vwLocaliza, 0, 0);
+    auto* salud = new QVBoxLayout;
+    for (QPushButton* b : {cmdDatosPreventiva, cmdDatosCurativa, cmdGrafSalud}) salud->addWidget(b);
+    salud->addStretch();
+    dc->addLayout(salud, 0, 1);
+    dc->addWidget(lblAvisoPreventivaCurativa, 1, 0, 1, 2);
+    dc->addWidget(lblCojeras, 2, 0);
+    dc->addWidget(vwCojeras, 3, 0);
+    dc->addWidget(cmdDatosCojeras, 3, 1);
+    dc->addWidget(lblMastitis, 4, 0);
+    dc->addWidget(vwMastitis, 5, 0);
+    dc->addWidget(cmdDatosMastitis, 5, 1);
+    auto* graficos = new QHBoxLayout;
+    for (chart::ChartView* c : {ChartCobertura, ChartMarmoleo, ChartArea}) graficos->addWidget(c);
+    dc->addLayout(graficos, 6, 0, 1, 2);
+
+    // ---- Calving panel.
+    QWidget* p = picHistoria[5];
+    auto* pc = new QGridLayout(p);
+    txtFechaParto = caja(p, "txtFechaParto");
+    txtCriaParto = caja(p, "txtCriaParto");
+    cboCriaParto = lista(p, "cboCriaParto");
+    txtFechaEsperada = caja(p, "txtFechaEsperada");
+    for (QLineEdit* t : {txtFechaParto, txtCriaParto, txtFechaEsperada}) t->setReadOnly(true);
+    pc->addWidget(etiqueta(p, QStringLiteral("Fecha parto")), 0, 0);
+    pc->addWidget(txtFechaParto, 0, 1);
+    pc->addWidget(etiqueta(p, QStringLiteral("Cría")), 1, 0);
+    pc->addWidget(txtCriaParto, 1, 1);
+    pc->addWidget(cboCriaParto, 1, 2);
+    pc->addWidget(etiqueta(p, QStringLiteral("Fecha esperada")), 2, 0);
+    pc->addWidget(txtFechaEsperada, 2, 1);
+    cmdServicios = boton(p, "cmdServicios", QStringLiteral("Servicios ..."));
+    cmdPalpaciones = boton(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
+    cmdPartos = boton(p, "cmdPartos", QStringLiteral("Partos ..."));
+    cmdSecados = boton(p, "cmdSecados", QStringLiteral("Secados ..."));
+    cmdControlLechero = boton(p, "cmdControlLechero", QStringLiteral("Control lechero ..."));
+    cmdPesajes = boton(p, "cmdPesajes", QStringLiteral("Pesajes ..."));
+    cmdCondicionesCorporales = boton(p, "cmdCondicionesCorporales", QStringLiteral("Condición corporal ..."));
+    cmdDestete = boton(p, "cmdDestete", QStringLiteral("Destete ..."));
+    cmdDesteteCrear = boton(p, "cmdDesteteCrear", QStringLiteral("..."));
+    cmdBorrar = boton(p, "cmdBorrar", QStringLiteral("Borrar Parto ..."));
+    int b = 0;
+    for (QPushButton* x : {cmdServicios, cmdPalpaciones, cmdPartos, cmdSecados, cmdControlLechero, cmdPesajes,
+                           cmdCondicionesCorporales, cmdDestete, cmdDesteteCrear, cmdBorrar})
+        pc->addWidget(x, 3 + b / 3, b % 3), ++b;
+    pc->setRowStretch(10, 1);
+
+    // ---- Editing grid.
+    auto* ec = new QVBoxLayout(picHistoria[6]);
+    vwEditar = vista(grdEditar, picHistoria[6], "grdEditar");
+    ec->addWidget(vwEditar);
+
+    // ---- Breeder tab.
+    QWidget* c = picHistoria[7];
+    auto* cc = new QGridLayout(c);
+    txtCriador = caja(c, "txtCriador");
+    txtFincaCriador = caja(c, "txtFincaCriador");
+    cboPaisNacimiento = lista(c, "cboPaisNacimiento", true);
+    cboDeptoNacimiento = lista(c, "cboDeptoNacimiento", true);
+    cboCiudadNacimiento = lista(c, "cboCiudadNacimiento", true);
+    txtNumeroSINIGA = caja(c, "txtNumeroSINIGA");
+    txtCertificadoADN = caja(c, "txtCertificadoADN");
+    txtTecnicoRegistrador = caja(c, "txtTecnicoRegistrador");
+    int fc = 0;
+    for (auto [texto, w] : std::initializer_list<std::pair<QString, QWidget*>>{
+             {QStringLiteral("Criador"), txtCriador},
+             {QStringLiteral("Finca "), txtFincaCriador},
+             {QStringLiteral("País"), cboPaisNacimiento},
+             {QStringLiteral("Estado (Depto)"), cboDeptoNacimiento},
+             {QStringLiteral("Localidad (Mpio)"), cboCiudadNacimiento},
+             {QStringLiteral("Número SINIIGA Animal"), txtNumeroSINIGA},
+             {QStringLiteral("Certificado ADN Animal"), txtCertificadoADN},
+             {QStringLiteral("Técnico Registrador"), txtTecnicoRegistrador}}) {
+        cc->addWidget(etiqueta(c, texto), fc, 0);
+        cc->addWidget(w, fc++, 1);
+    }
+    auto* nota = etiqueta(c, QStringLiteral("Los datos propios del criador son informativos y se muestran solo los que "
+                                            "vienen de la información del socio."));
+    nota->setWordWrap(true);
+    cc->addWidget(nota, fc, 0, 1, 2);
+    cc->setRowStretch(fc + 1, 1);
+
+    // The tabs of an open card.
+    AgregarTab(QStringLiteral("Resena"), QStringLiteral("Reseña"));
+    AgregarTab(QStringLiteral("DatosCriador"), QStringLiteral("Criador"));
+    AgregarTab(QStringLiteral("Localiza"), QStringLiteral("Localización"));
+    AgregarTab(QStringLiteral("Preventiva"), QStringLiteral("Preventiva"));
+    AgregarTab(QStringLiteral("Curativa"), QStringLiteral("Curativa"));
+    AgregarTab(QStringLiteral("AlturaSacro"), QStringLiteral("Altura sacro"));
+    AgregarTab(QStringLiteral("MedicionUltrasonido"), QStringLiteral("Ultrasonido"));
+}
+
+void frmAnimal::conectar() {
+    eventos_->datos.f = eventos_->localiza.f = eventos_->medidas.f = eventos_->cojeras.f = eventos_->mastitis.f = this;
+    grdDatos.addObserver(&eventos_->datos);
+    grdLocaliza.addObserver(&eventos_->localiza);
+    grdAlturaSacro.addObserver(&eventos_->medidas);
+    grdCojeras.addObserver(&eventos_->cojeras);
+    grdMastitis.addObserver(&eventos_->mastitis);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+    connect(tabHistoria, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i < 0) return;
+        QSignalBlocker b(tabHistoria);
+        tabHistoria->setCurrentIndex(i);
+        tabHistoria_Click();
+    });
+    connect(cmdCapturarMicrochip, &QPushButton::clicked, this, [this] { cmdCapturarMicrochip_Click(); });
+    connect(cmdAsignarIdentificacion, &QPushButton::clicked, this, [this] { cmdAsignarIdentificacion_Click(); });
     connect(cmdGrupos, &QPushButton::clicked, this, [this] { cmdGrupos_Click(); });
     connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { cmdTrazabilidad_Click(); });
+    connect(cmdValor, &QPushButton::clicked, this, [this] { cmdValor_Click(); });
+    connect(cmdEpdAcc, &QPushButton::clicked, this, [this] { MostrarListadoEpdAcc(); });
+    connect(cmdRaza, &QPushButton::clicked, this, [this] { cmdRaza_Click(); });
     connect(cmdHijos, &QPushButton::clicked, this, [this] { cmdHijos_Click(); });
     connect(cmdIdentifica, &QPushButton::clicked, this, [this] { cmdIdentifica_Click(); });
     connect(ComdHistoria, &QPushButton::clicked, this, [this] { ComdHistoria_Click(); });
     connect(cmdImpMicro, &QPushButton::clicked, this, [this] { cmdImpMicro_Click(); });
-    connect(cmdValor, &QPushButton::clicked, this, [this] { cmdValor_Click(); });
     connect(cmdMadre, &QPushButton::clicked, this, [this] { cmdMadre_Click(); });
     connect(cmdPadre, &QPushButton::clicked, this, [this] { cmdPadre_Click(); });
-    connect(cmdServicios, &QPushButton::clicked, this, [this] { cmdServicios_Click(); });
-    connect(cmdPalpaciones, &QPushButton::clicked, this, [this] { cmdPalpaciones_Click(); });
-    connect(cmdPartos, &QPushButton::clicked, this, [this] { cmdPartos_Click(); });
-    connect(cmdSecados, &QPushButton::clicked, this, [this] { cmdSecados_Click(); });
-    connect(cmdPesajes, &QPushButton::clicked, this, [this] { cmdPesajes_Click(); });
-    connect(cmdGrafLecheActual, &QPushButton::clicked, this, [this] { cmdGrafLecheActual_Click(); });
-    connect(cmdRaza, &QPushButton::clicked, this, [this] { cmdRaza_Click(); });
-    connect(cboIdentifica_, &QComboBox::activated, this, [this] { CargarAnimal(); });
-    connect(tabHistoria, &QTabBar::tabBarClicked, this, [this](int i) {
-        tabHistoria->setCurrentIndex(i);
-        CargarDatosParto();
+    const std::pair<QPushButton*, void (frmAnimal::*)()> eventos[] = {
+        {cmdCondicionesCorporales, &frmAnimal::cmdCondicionesCorporales_Click},
+        {cmdControlLechero, &frmAnimal::cmdControlLechero_Click},
+        {cmdPesajes, &frmAnimal::cmdPesajes_Click},
+        {cmdSecados, &frmAnimal::cmdSecados_Click},
+        {cmdServicios, &frmAnimal::cmdServicios_Click},
+        {cmdPalpaciones, &frmAnimal::cmdPalpaciones_Click},
+        {cmdPartos, &frmAnimal::cmdPartos_Click},
+        {cmdDestete, &frmAnimal::cmdDestete_Click},
+        {cmdDesteteCrear, &frmAnimal::cmdDesteteCrear_Click},
+        {cmdDatosMastitis, &frmAnimal::cmdDatosMastitis_Click},
+        {cmdDatosPreventiva, &frmAnimal::cmdDatosPreventiva_Click},
+        {cmdDatosCurativa, &frmAnimal::cmdDatosCurativa_Click},
+        {cmdDatosCojeras, &frmAnimal::cmdDatosCojeras_Click},
+    };
+    for (const auto& [b, f] : eventos) connect(b, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
+    connect(&ChartPerimetro->content(), &chart::Chart::doubleClicked, this, [this] { ChartPerimetro_DblClick(); });
+
+    // The user's edits only; the loaders call what they rely on themselves.
+    for (QLineEdit* t : {txtNombre, txtNombreFamiliar, txtNombreLimousin, txtFamilia, txtColor, txtComentarios,
+                         txtPuntaje, txtSiniiga, txtOrejaDerecha, txtOrejaIzquierda, txtPosicionTatuaje, txtAsociacion,
+                         txtAsociacionMadre, txtAsociacionPadre, txtEdadEmbrion, txtFechaDestete})
+        connect(t, &QLineEdit::textEdited, this, [this] { MarcarModificado(); });
+    for (QComboBox* c : {cboTipoDestete, cboTipoServicio, cboMotivoIngreso, cboMotivoSalida})
+        connect(c, &QComboBox::activated, this, [this] { MarcarModificado(); });
+    for (QCheckBox* c : {chkCuernos, chkPresente, chkReprod})
+        connect(c, &QCheckBox::clicked, this, [this] { MarcarModificado(); });
+    connect(dtpIngresoGranja, &QDateEdit::dateChanged, this, [this] { MarcarModificado(); });
+    connect(dtpNacimiento, &QDateEdit::dateChanged, this, [this] { dtpNacimiento_Change(); });
+    connect(txtNumero, &QLineEdit::textEdited, this, [this] { txtNumero_Change(); });
+    connect(txtNumeroParto, &QLineEdit::textEdited, this, [this] { txtNumeroParto_Change(); });
+    connect(chkCastrado, &QCheckBox::clicked, this, [this] { chkCastrado_Click(); });
+    connect(chkEmbrion, &QCheckBox::clicked, this, [this] { chkEmbrion_Click(); });
+    connect(chkPajilla, &QCheckBox::clicked, this, [this] { chkPajilla_Click(); });
+    connect(optSex[1], &QRadioButton::clicked, this, [this] { optSex_Click(1); });
+    connect(optSex[2], &QRadioButton::clicked, this, [this] { optSex_Click(2); });
+    connect(cboMadre, &QComboBox::activated, this, [this] { cboMadre_Click(); });
+    connect(cboPadre, &QComboBox::activated, this, [this] { cboPadre_Click(); });
+    connect(cboMadreReceptora, &QComboBox::editTextChanged, this, [this] {
+        if (cboMadreReceptora->lineEdit() && cboMadreReceptora->lineEdit()->isModified()) cboMadreReceptora_Change();
     });
-    Form_Load();
+    connect(cboPaisNacimiento, &QComboBox::activated, this, [this] { cboPaisNacimiento_Click(); });
+    connect(cboDeptoNacimiento, &QComboBox::activated, this, [this] { cboDeptoNacimiento_Click(); });
+    for (QComboBox* c : {cboPaisNacimiento, cboDeptoNacimiento, cboCiudadNacimiento})
+        if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::textEdited, this, [this] { cboLugar_Change(); });
+
+    // Leaving and entering fields.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cboIdentifica_, txtNumero, dtpNacimiento, cboMotivoIngreso, txtFechaDestete, txtFechaSalida, cboMotivoSalida,
+             dtFechaParto, cboPaisNacimiento, cboDeptoNacimiento, cboCiudadNacimiento, txtRazaMadre, txtRazaPadre,
+             txtCriaParto, txtNumeroParto, txtPuntaje, txtAsociacionMadre, txtAsociacionPadre, txtAsociacion, txtNombre})
+        w->installEventFilter(this);
+    for (QComboBox* c : {cboPaisNacimiento, cboDeptoNacimiento, cboCiudadNacimiento})
+        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
 }
 
+bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento) {
+    QObject* o = objeto;
+    if (auto* le = qobject_cast<QLineEdit*>(objeto); le && qobject_cast<QComboBox*>(le->parent()))
+        o = le->parent();
+    switch (evento->type()) {
+    case QEvent::FocusOut: {
+        // A focus that stays inside the same combo box (its line edit, its list) is no leave.
+        if (o == cboIdentifica_) cboIdentifica_LostFocus();
+        else if (o == txtNumero) txtNumero_LostFocus();
+        else if (o == dtpNacimiento) dtpNacimiento_LostFocus();
+        else if (o == cboMotivoIngreso) cboMotivoIngreso_LostFocus();
+        else if (o == txtFechaDestete) txtFechaDestete_LostFocus();
+        else if (o == txtFechaSalida) txtFechaSalida_LostFocus();
+        else if (o == cboMotivoSalida) cboMotivoSalida_LostFocus();
+        else if (o == dtFechaParto) dtFechaParto_LostFocus();
+        else if (o == cboPaisNacimiento && objeto != o) cboPaisNacimiento_LostFocus();
+        else if (o == cboDeptoNacimiento && objeto != o) cboDeptoNacimiento_LostFocus();
+        else if (o == cboCiudadNacimiento && objeto != o) cboCiudadNacimiento_LostFocus();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (o == dtpNacimiento) dtpNacimiento_GotFocus();
+        else if (o == txtNombre) txtNombre->selectAll();
+        else if (auto* t = qobject_cast<QLineEdit*>(o)) {
+            // The dates show in the short form while they are edited.
+            if (o != txtAsociacion) SeleccionarTextoFecha(t);
+            else t->selectAll();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == txtRazaMadre) txtRazaMadre_Click();
+        else if (o == txtRazaPadre) txtRazaPadre_Click();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (o == txtCriaParto) txtCriaParto_DblClick();
+        break;
+    case QEvent::KeyRelease:
+        if (o == cboIdentifica_) cboIdentifica_KeyUp(static_cast<QKeyEvent*>(evento)->key());
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmAnimal::mousePressEvent(QMouseEvent* evento) {
+    QWidget::mousePressEvent(evento);
+    Form_Click();
+}
+
+void frmAnimal::closeEvent(QCloseEvent* evento) {
+    // Unloading asks nothing; only "Cancelar" asks about unsaved edits.
+    for (grid::DataGrid* g : {&grdDatos, &grdLocaliza, &grdAlturaSacro, &grdCojeras, &grdMastitis}) g->unbind();
+    QWidget::closeEvent(evento);
+}
+
+db::Database& frmAnimal::base() const { return BaseFinca(); }
+
+qint32 frmAnimal::numeroFicha() const { return NumeroDeTexto(txtNumero->text()); }
+
+int frmAnimal::rol() const { return g_iRol; }
+
+CAnimal& frmAnimal::animal() {
+    if (!animal_) animal_ = std::make_unique<CAnimal>();
+    return *animal_;
+}
+
+void frmAnimal::panelAlFrente(int panel) { pilaHistoria->setCurrentWidget(picHistoria[panel]); }
+
+// ---- Load, cancel, background click ------------------------------------------------------------
+
 void frmAnimal::Form_Load() {
-    corv::Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
+    Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
     p.paso = 1;
-    corv::g_iTipoIdentificacion = 2;
-    corv::NuevaColeccionGraficos();  // the open chart windows of an earlier load are not found again
-    LeeIdentificaciones();
+    cargando_ = true;
+    if (g_iTipoDispositivo == 2)
+        for (grid::DataGrid* g : {&grdAlturaSacro, &grdDatos, &grdEditar, &grdLocaliza, &grdMastitis})
+            basFunciones::ModificarDisenoGrid(*g);
     p.paso = 2;
-    if (corv::g_bAbrirFichaEnAnimal) {
+    if (g_frmPrincipal) move(QPoint(std::max(0, (g_frmPrincipal->width() - width()) / 2), 200 / 15));
+    m_vFechaSalidaAnterior = QDate();
+    m_bFechaNacimientoModificada = false;
+    m_bMensajeMostrado = false;
+    g_iTipoIdentificacion = 2;
+    p.paso = 3;
+    LeeIdentificaciones();
+    if (cboIdentifica_->count() > 0) cboIdentifica_->setCurrentIndex(0);
+    p.paso = 4;
+    if (g_bAbrirFichaEnAnimal) {
         p.ejecutar([&] {
             for (int i = 0; i < cboIdentifica_->count(); ++i)
-                if (cboIdentifica_->itemData(i).toLongLong() == corv::g_lIDAnimalActual) {
+                if (cboIdentifica_->itemData(i).toLongLong() == g_lIDAnimalActual) {
                     cboIdentifica_->setCurrentIndex(i);
                     break;
                 }
         });
-        corv::g_bAbrirFichaEnAnimal = false;
+        g_bAbrirFichaEnAnimal = false;
     }
-    CargarAnimal();
+    // The open chart windows of an earlier load are not found again.
+    NuevaColeccionGraficos();
+    cargando_ = false;
+    p.paso = 5;
+    cboIdentifica_LostFocus();
 }
 
-void frmAnimal::LeeIdentificaciones() {
-    corv::Procedimiento p(QStringLiteral("LeeIdentificaciones"), kObjeto);
+void frmAnimal::PrepararNuevoAnimal() {
+    bAnimalNuevo = true;
+    txtNumeroParto->setReadOnly(false);
+    dtFechaParto->setEnabled(true);
+}
+
+void frmAnimal::Form_Click() {
+    if (tabHistoria->count() > 0) SeleccionarTab(0);
+}
+
+void frmAnimal::cmdCancelar_Click() {
+    Procedimiento p(QStringLiteral("cmdCancelar_Click"), kObjeto);
     p.paso = 1;
-    cboIdentifica_->clear();
-    cboIdentifica_->addItem(QStringLiteral("(Nuevo)"), 0);
-    cboPadre->clear();
-    cboMadre->clear();
-    if (!corv::fincaAbierta()) return;
+    if (g_bFichaModificada) {
+        if (ui::msgBox(QStringLiteral("Desea perder las modificaciones realizadas."), ui::vbYesNo) != ui::vbYes) return;
+        g_bFichaModificada = false;
+    }
+    basFunciones::descargarFormulario(this);
+}
+
+void frmAnimal::cmdCapturarMicrochip_Click() {
+    // Only one window reads the tag reader at a time.
+    if (g_frmPrincipal) {
+        QVariant cerradas = true;
+        ventanas::invocar(g_frmPrincipal, "CerrarFormasMicrochip", {}, &cerradas);
+        if (!cerradas.toBool()) return;
+    }
+    frmMicrochipCaptura captura(this);
+    captura.mostrarModal();
+    if (!captura.bolAceptar) return;
+    if (!captura.m_SerialCode.isEmpty()) {
+        txtMicrochip->setText(captura.m_SerialCode);
+        g_bFichaModificada = true;
+    } else if (ui::msgBox(QStringLiteral("¿Desea dejar en blanco el microchip de animal?"), ui::vbYesNo) == ui::vbYes) {
+        txtMicrochip->clear();
+        g_bFichaModificada = true;
+    }
+}
+
+void frmAnimal::MostrarListadoEpdAcc() {
+    // The individual EPD/ACC listing needs the genetic values and the listings engine's 107.
+    ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+}
+
+// ---- The data-entry window beside the card -----------------------------------------------------
+
+void frmAnimal::DimensionarFrmDatos(int top, int left, int width, int height) {
+    Procedimiento p(QStringLiteral("DimensionarFrmDatos"), kObjeto);
+    p.paso = 1;
     p.ejecutar([&] {
-        const bool porNombre = corv::g_iTipoIdentificacion == 2;
-        auto q = corv::g_dbFinca->query(
-            porNombre ? QStringLiteral("SELECT IDAnimal, Nombre, Presente, Sexo FROM Animales ORDER BY Nombre")
-                      : QStringLiteral("SELECT IDAnimal, Nombre, Presente, Sexo FROM Animales ORDER BY IDAnimal"));
-        while (q.next()) {
-            const QVariant id = q.value(QStringLiteral("IDAnimal"));
-            QString texto = porNombre ? q.value(QStringLiteral("Nombre")).toString() : id.toString();
-            const QVariant presente = q.value(QStringLiteral("Presente"));
-            if (presente.isValid() && presente.toLongLong() == 0)
-                texto = QStringLiteral("[") + texto + QStringLiteral("  NP]");
-            cboIdentifica_->addItem(texto, corv::conv::toInt(id));
-            // The parents' lists: the males and the females by name.
-            const QVariant sexo = q.value(QStringLiteral("Sexo"));
-            const QString nombre = q.value(QStringLiteral("Nombre")).toString();
-            if (sexo.isValid() && corv::conv::toInt(sexo) != 0) cboMadre->addItem(nombre, corv::conv::toInt(id));
-            else cboPadre->addItem(nombre, corv::conv::toInt(id));
-        }
+        QWidget* datos = basFunciones::formularioCargado(QStringLiteral("frmDatos"));
+        if (!datos) return;
+        QWidget* marco = datos;
+        for (QWidget* w = datos; w; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w)) marco = w;
+        QWidget* propio = this;
+        for (QWidget* w = this; w; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w)) propio = w;
+        const QPoint origen = propio->pos();
+        marco->setGeometry(origen.x() + twipsAPixeles(left), origen.y() + twipsAPixeles(top), twipsAPixeles(width),
+                           twipsAPixeles(height));
     });
 }
 
-qint32 frmAnimal::IDAnimalSeleccionado() const {
-    return cboIdentifica_->currentIndex() < 0 ? 0 : cboIdentifica_->currentData().toInt();
-}
-
-void frmAnimal::CargarAnimal() {
-    corv::Procedimiento p(QStringLiteral("CargarAnimal"), kObjeto);
-    const qint32 id = IDAnimalSeleccionado();
-    for (QLineEdit* c : {txtNumero, txtNombre, txtColor, txtCategoria, txtRazaPadre, txtRazaMadre, txtRaza}) c->clear();
-    cboPadre->setCurrentIndex(-1);
-    cboMadre->setCurrentIndex(-1);
-    while (tabHistoria->count() > 0) tabHistoria->removeTab(0);
-    cboLeche->clear();
-    if (id == 0 || !corv::fincaAbierta()) return;
+void frmAnimal::abrirDatos(const char* lanzador, int top, int left, int width, int height) {
+    Procedimiento p(QStringLiteral("abrirDatos"), kObjeto);
     p.paso = 1;
-    p.ejecutar([&] {
-        auto& db = corv::BaseFinca();
-        const auto a = db.firstRow(QStringLiteral("SELECT * FROM Animales WHERE IDAnimal = ?"), {id});
-        if (!a) return;
-        txtNumero->setText(QString::number(id));
-        txtNombre->setText(a->value(QStringLiteral("Nombre")).toString());
-        txtColor->setText(a->value(QStringLiteral("Color")).toString());
-        const QVariant sexo = a->value(QStringLiteral("Sexo"));
-        // The category needs the sex and the birth date.
-        if (sexo.isValid() && a->value(QStringLiteral("Nacimiento")).isValid()) {
-            corv::CCategoria categoria;
-            categoria.setIDAnimal(id);
-            categoria.setSexo(corv::conv::toInt(sexo));
-            txtCategoria->setText(categoria.CalculaNombreCategoria(QDate::currentDate()));
-        }
-        auto elegir = [](QComboBox* c, const QVariant& padre) {
-            c->setCurrentIndex(padre.isValid() ? c->findData(corv::conv::toInt(padre)) : -1);
-        };
-        elegir(cboPadre, a->value(QStringLiteral("IDPadre")));
-        elegir(cboMadre, a->value(QStringLiteral("IDMadre")));
-        auto texto = [&](qint32 animal) {
-            const QString t = corv::basListados::RazaAnimal(animal);
-            return t == QLatin1String("-") ? QString() : t;
-        };
-        txtRaza->setText(texto(id));
-        if (cboPadre->currentIndex() >= 0) txtRazaPadre->setText(texto(cboPadre->currentData().toInt()));
-        if (cboMadre->currentIndex() >= 0) txtRazaMadre->setText(texto(cboMadre->currentData().toInt()));
-        // One tab per calving, its key ending in the calving's number in two digits.
-        auto q = db.query(QStringLiteral("SELECT IDParto FROM Partos WHERE IDAnimal = ? AND IDParto > 0 ORDER BY IDParto"),
-                          {id});
-        while (q.next()) {
-            const qint32 n = q.value(0).toInt();
-            const int i = tabHistoria->addTab(QStringLiteral("Parto %1").arg(n));
-            tabHistoria->setTabData(i, QStringLiteral("Parto") + QString::number(n).rightJustified(2, QLatin1Char('0')));
-        }
-    });
-    CargarDatosParto();
+    // The ribbon's launcher of the kind, by its name, on the main window.
+    bool ok = false;
+    p.ejecutar([&] { ok = g_frmPrincipal && ventanas::invocar(g_frmPrincipal, lanzador); });
+    if (ok) DimensionarFrmDatos(top, left, width, height);
 }
 
-void frmAnimal::CargarDatosParto() {
-    corv::Procedimiento p(QStringLiteral("CargarDatosParto"), kObjeto);
-    cboLeche->clear();
-    const int i = tabHistoria->currentIndex();
-    if (i < 0 || IDAnimalSeleccionado() == 0) return;
-    p.paso = 1;
-    p.ejecutar([&] {
-        auto& db = corv::BaseFinca();
-        const qint32 id = IDAnimalSeleccionado();
-        const qint16 n = qint16(tabHistoria->tabData(i).toString().right(2).toInt());
-        const QVariant desde =
-            db.scalar(QStringLiteral("SELECT Fecha FROM Partos WHERE IDAnimal = ? AND IDParto = ?"), {id, n});
-        const QVariant hasta = db.scalar(
-            QStringLiteral("SELECT min(Fecha) FROM Partos WHERE IDAnimal = ? AND IDParto > ? AND Fecha IS NOT NULL"), {id, n});
-        const QVariant cuenta = db.scalar(
-            QStringLiteral("SELECT count(*) FROM ControlLechero WHERE IDAnimal = ? AND Fecha >= ? AND (? IS NULL OR Fecha < ?)"),
-            {id, desde, hasta, hasta});
-        const qint64 c = desde.isValid() ? cuenta.toLongLong() : 0;
-        cboLeche->addItem(c > 0 ? QStringLiteral("Controles registrados: %1").arg(c) : kSinControles);
-    });
-}
-
-// ---- Linked windows ----------------------------------------------------------------------------
+void frmAnimal::cmdCondicionesCorporales_Click() { abrirDatos("mnuDaProdCondCorp_Click", 3950, 4000, 6000, 4000); }
+void frmAnimal::cmdControlLechero_Click() { abrirDatos("mnuDaProdContLech_Click", 3950, 4000, 12000, 4000); }
+void frmAnimal::cmdPesajes_Click() { abrirDatos("mnuDaProdPeso_Click", 3950, 4000, 9000, 4000); }
+void frmAnimal::cmdSecados_Click() { abrirDatos("mnuDaProdSec_Click", 3950, 4000, 10000, 4000); }
+void frmAnimal::cmdServicios_Click() { abrirDatos("mnuDaReprodCalSer_Click", 2750, 400, 10000, 4000); }
+void frmAnimal::cmdPalpaciones_Click() { abrirDatos("mnuDaReprodPalp_Click", 3350, 400, 17300, 4000); }
+void frmAnimal::cmdPartos_Click() { abrirDatos("mnuDaReprodPart_Click", 4050, 400, 14000, 4000); }
+void frmAnimal::cmdDestete_Click() { abrirDatos("mnuDaProdDest_Click", 1900, 500, 10500, 4000); }
+void frmAnimal::cmdDesteteCrear_Click() { abrirDatos("mnuDaProdDest_Click", 5600, 5400, 10000, 4000); }
+void frmAnimal::cmdDatosMastitis_Click() { abrirDatos("mnuDaSaludMast_Click", 1000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosPreventiva_Click() { abrirDatos("mnuDaSaludPrev_Click", 3000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosCurativa_Click() { abrirDatos("mnuDaSaludCur_Click", 3000, 500, 10500, 4000); }
+void frmAnimal::cmdDatosCojeras_Click() { abrirDatos("mnuDaSaludCojeras_Click", 5000, 500, 10500, 4000); }
 
 void frmAnimal::cmdGrupos_Click() {
     if (IDAnimalSeleccionado() == 0) return;
     // The groups and traceability windows are the herd's, above this folder's: by name.
-    corv::ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica_->currentText()});
+    ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdTrazabilidad_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    corv::ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica_->currentText()});
-}
-
-void frmAnimal::cmdHijos_Click() {
-    corv::Procedimiento p(QStringLiteral("cmdHijos_Click"), kObjeto);
-    const qint32 n = qint32(corv::conv::val(txtNumero->text()));
-    if (n == 0) return;
-    // The offspring page comes with its writer: until then the command says so first.
-    if (!corv::basListados::RutinaRegistrada(QStringLiteral("ListInventarioHijos"))) {
-        corv::basListados::NoDisponible();
-        return;
-    }
-    auto& cp = corv::personalizado();
-    p.paso = 1;
-    cp.EliminarTablaPersonalizado();
-    p.paso = 2;
-    if (!cp.CrearTablaPersonalizadoDesdeSQL(
-            corv::SqlFijo("SELECT CAST(IdHijo AS TEXT) AS Animal, NombreHijo AS Nombre, Madre, Padre, Raza, "
-                          "CAST(EdadHijo AS TEXT) AS Edad, CAST(CAST(SexoHijo AS INTEGER) AS TEXT) AS Sexo, Color, "
-                          "UltPesaje, Kg, 'Calculado' AS Categoria FROM vw_ListHijosInventario WHERE IDAnimal = ?"),
-            {n}))
-        return;
-    p.paso = 3;
-    cp.GeneraTablaTotales(QStringLiteral("Personalizado"), QString());
-    cp.LlenarTotales(QString());
-    p.paso = 4;
-    corv::fListadoActual = corv::basListados::NuevoVisor();
-    p.paso = 5;
-    corv::basListados::GenerarListado(105);
-    if (corv::fListadoActual) corv::ventanas::mostrar(corv::fListadoActual);
-}
-
-void frmAnimal::cmdIdentifica_Click() {
-    corv::Procedimiento p(QStringLiteral("cmdIdentifica_Click"), kObjeto);
-    // Without a chosen animal (or on "(Nuevo)") there is no picture to show.
-    if (IDAnimalSeleccionado() == 0) return;
-    const QString identificacion = cboIdentifica_->currentText();
-    const QString pagina = corv::paths::dataFile(QStringLiteral("Foto.htm"));
-    p.paso = 1;
-    if (!p.ejecutar([&] {
-            const QString foto = corv::basDatos::RutaFotoAnimal(corv::basDatos::NombreFincaAbierta(), identificacion);
-            QStringList l;
-            l << QStringLiteral("<HTML><HEAD><LINK rel='stylesheet' href='styles/Estilos.css' type='text/css'>")
-              << QStringLiteral("<TITLE>Foto Animal: ") + corv::web::escapeHtml(identificacion) +
-                     QStringLiteral("</TITLE></HEAD>");
-            // Only a picture inside Fotos, by its file URL.
-            if (!foto.isEmpty() && QFileInfo(foto).isFile())
-                l << QStringLiteral("<BODY><img src='") +
-                         corv::web::escapeHtml(QUrl::fromLocalFile(foto).toString(QUrl::FullyEncoded)) +
-                         QStringLiteral("' alt='' align='Center' valign='Center' border='0'>");
-            else
-                l << QString::fromUtf8("<BODY><TABLE><TR><TD><H2>No existe una foto vinculada a este animal. Para "
-                                       "vincular la foto, puede ir al menú Electrónica - Cámara</H2></TD></TR></TABLE>");
-            l << QStringLiteral("</BODY>");
-            QSaveFile f(pagina);
-            if (!f.open(QIODevice::WriteOnly))
-                throw corv::Error(corv::nerr::DiskError, QStringLiteral("No se puede escribir la página de la foto."));
-            f.write("\xEF\xBB\xBF" + (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-            if (!f.commit())
-                throw corv::Error(corv::nerr::DiskError, QStringLiteral("No se puede escribir la página de la foto."));
-        }))
-        return;
-    p.paso = 2;
-    p.ejecutar([&] {
-        const QString titulo = QStringLiteral("Foto Animal: ") + identificacion;
-        // The report viewer of the main window (or the one the program registers).
-        if (corv::ventanas::abrirCon(QStringLiteral("frmInforme"), {pagina, titulo, 7000, 3500})) return;
-        QWidget* principal = corv::g_frmPrincipal;
-        auto* vista = principal ? principal->findChild<corv::web::PageView*>(QStringLiteral("webInforme")) : nullptr;
-        auto* ventana = principal ? principal->findChild<QMdiSubWindow*>(QStringLiteral("frmInforme")) : nullptr;
-        if (!vista) return;
-        if (ventana) {
-            ventana->setWindowTitle(titulo);
-            ventana->showNormal();
-            corv::ventana::setWidth(ventana, 7000);
-            corv::ventana::setHeight(ventana, 3500);
-            ventana->show();
-        }
-        vista->navigate(pagina);
-    });
-}
-
-void frmAnimal::ComdHistoria_Click() {
-    if (IDAnimalSeleccionado() == 0) return;
-    corv::lIDAnimalHistoria = IDAnimalSeleccionado();
-    corv::basListados::PasosListados(62);
-}
-
-void frmAnimal::cmdImpMicro_Click() {
-    corv::Procedimiento p(QStringLiteral("cmdImpMicro_Click"), kObjeto);
-    if (!corv::ventanas::registrada(QStringLiteral("frmC128"))) {
-        corv::basListados::NoDisponible();
-        return;
-    }
-    const QString finca = corv::basDatos::NombreFincaAbierta();
-    corv::basListados::MostrarModal(QStringLiteral("frmC128"), [&](QWidget& w) {
-        w.setProperty("Titulo", corv::BaseFinca().scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = "
-                                                                       "'TextoTitulo'")));
-        if (auto* texto = w.findChild<QLineEdit*>(QStringLiteral("Texto"))) texto->setText(txtNombre->text());
-        w.setProperty("Finca", QStringLiteral("Finca: ") + finca);
-        w.setProperty("PalabraNombre", QStringLiteral("Nombre:"));
-        w.setProperty("Animal", txtNombre->text());
-        w.setProperty("FechaImpresion", QStringLiteral("Fecha: ") + corv::conv::formatDate(QDate::currentDate(),
-                                                                                           QStringLiteral("dd/mm/yyyy")));
-        w.setProperty("HoraImpresion", QStringLiteral("Hora: ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-        w.setProperty("PalabraControlador", QStringLiteral("Controlador:"));
-        w.setProperty("Altura", 500.0);
-        w.setProperty("Densidad", 15.0);
-        w.setProperty("TamañoTexto", 4);
-        w.setProperty("ImprimirTexto", true);
-        w.setProperty("TipoCodigo", true);
-        corv::ventanas::invocar(&w, "Generar");
-        if (w.property("tieneChip").toBool()) corv::ventanas::invocar(&w, "Generar");
-    });
+    ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdValor_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    if (!corv::ventanas::abrirCon(QStringLiteral("frmDatosGrafico"), {IDAnimalSeleccionado(), QStringLiteral("Valorizacion")}))
-        corv::basListados::NoDisponible();
-}
-
-namespace {
-void padrePorReferencia(bool madre) {
-    if (!corv::ventanas::registrada(QStringLiteral("frmAnimalRef"))) {
-        corv::basListados::NoDisponible();
-        return;
-    }
-    corv::basListados::MostrarModal(QStringLiteral("frmAnimalRef"), [&](QWidget& w) {
-        w.setProperty("bSexoAnimal", madre);
-        w.setProperty("sFormaInvocadora", QStringLiteral("frmAnimal"));
-    });
-}
-}  // namespace
-
-void frmAnimal::cmdMadre_Click() { padrePorReferencia(true); }
-void frmAnimal::cmdPadre_Click() { padrePorReferencia(false); }
-
-// ---- The data-entry grid on one kind -----------------------------------------------------------
-
-void frmAnimal::DimensionarFrmDatos(qint16 arriba, qint16 izquierda, qint16 ancho, qint16 alto) {
-    corv::Procedimiento p(QStringLiteral("DimensionarFrmDatos"), kObjeto);
-    p.paso = 1;
-    p.ejecutar([&] {
-        frmDatos* datos = frmDatos::Cargado();
-        if (!datos) return;
-        QWidget* ficha = corv::ventana::exterior(this);
-        QWidget* rejilla = corv::ventana::exterior(datos);
-        corv::ventana::setTop(rejilla, corv::ventana::Top(ficha) + arriba);
-        corv::ventana::setLeft(rejilla, corv::ventana::Left(ficha) + izquierda);
-        corv::ventana::setWidth(rejilla, ancho);
-        corv::ventana::setHeight(rejilla, alto);
-    });
-}
-
-void frmAnimal::cmdServicios_Click() {
-    frmDatos::AbrirEn(QStringLiteral("Calores"), QStringLiteral("Calores y servicios"));
-    DimensionarFrmDatos(2750, 400, 10000, 4000);
-}
-
-void frmAnimal::cmdPalpaciones_Click() {
-    frmDatos::AbrirEn(QStringLiteral("Palpaciones"), QStringLiteral("Palpaciones"));
-    DimensionarFrmDatos(3350, 400, 17300, 4000);
-}
-
-void frmAnimal::cmdPartos_Click() {
-    frmDatos::AbrirEn(QStringLiteral("Partos"), QStringLiteral("Partos"));
-    DimensionarFrmDatos(4050, 400, 14000, 4000);
-}
-
-void frmAnimal::cmdSecados_Click() {
-    frmDatos::AbrirEn(QStringLiteral("Secado"), QStringLiteral("Secado"), QStringLiteral("Secado"));
-    DimensionarFrmDatos(3950, 4000, 10000, 4000);
-}
-
-void frmAnimal::cmdPesajes_Click() {
-    frmDatos::AbrirEn(QStringLiteral("Peso"), QStringLiteral("Peso"), QStringLiteral("Ganancia de peso"));
-    DimensionarFrmDatos(3950, 4000, 9000, 4000);
-}
-
-// ---- The milk curve ------------------------------------------------------------------------------
-
-bool frmAnimal::GraficaControlLechero(qint16 parto, frmGraficasXY* grafico, qint16 marcador) {
-    corv::Procedimiento p(QStringLiteral("GraficaControlLechero"), kObjeto);
-    bool dibujada = false;
-    p.paso = 1;
-    p.ejecutar([&] {
-        auto& db = corv::BaseFinca();
-        const qint32 id = IDAnimalSeleccionado();
-        const QDate desde = corv::conv::dateFromDb(
-            db.scalar(QStringLiteral("SELECT Fecha FROM Partos WHERE IDAnimal = ? AND IDParto = ?"), {id, parto}), false);
-        if (!desde.isValid()) {
-            corv::ui::msgBox(QStringLiteral("Imposible generar gráfico, el parto actual no tiene fecha asociada"),
-                             corv::ui::vbExclamation);
-            return;
-        }
-        // To the next calving when there is one, else every later recording.
-        const QVariant siguiente = db.scalar(QStringLiteral("SELECT min(Fecha) FROM Partos WHERE IDAnimal = ? "
-                                                            "AND Fecha > ? AND IDParto > 0"),
-                                             {id, corv::conv::dateToDb(desde)});
-        auto q = db.query(QStringLiteral("SELECT Fecha, Litros FROM ControlLechero WHERE IDAnimal = ? AND Fecha >= ? "
-                                         "AND (? IS NULL OR Fecha < ?) ORDER BY Fecha"),
-                          {id, corv::conv::dateToDb(desde), siguiente, siguiente});
-        auto& contenido = grafico->MyChart->content();
-        auto& serie = contenido.addSeries(QStringLiteral("Parto ") + QString::number(parto));
-        serie.setStyle(corv::chart::Style::Line);
-        serie.setMarkersVisible(marcador != 0);
-        serie.setLabelsVisible(false);
-        serie.setArgumentScale(corv::chart::ScaleType::Numerical);
-        while (q.next()) {
-            const QDate d = corv::conv::dateFromDb(q.value(0), false);
-            serie.addPoint(double(desde.daysTo(d)), q.value(1).isValid() ? corv::conv::toNumber(q.value(1)) : 0.0);
-        }
-        contenido.diagram().axisX().setTitle(QStringLiteral("Días"));
-        contenido.diagram().axisX().setTitleVisible(true);
-        contenido.diagram().axisY().setTitle(QStringLiteral("Litros"));
-        contenido.diagram().axisY().setTitleVisible(true);
-        const QString titulo = QStringLiteral("Control Lechero - Animal ") + cboIdentifica_->currentText();
-        grafico->setWindowTitle(titulo);
-        contenido.addTitle(titulo);
-        dibujada = true;
-    });
-    return dibujada;
-}
-
-void frmAnimal::cmdGrafLecheActual_Click() {
-    corv::Procedimiento p(QStringLiteral("cmdGrafLecheActual_Click"), kObjeto);
-    p.paso = 1;
-    if (cboLeche->currentText() == kSinControles) {
-        corv::ui::msgBox(QStringLiteral("Es imposible generar el gráfico ya que no hay controles registrados en este parto"),
-                         corv::ui::vbExclamation + corv::ui::vbOKOnly);
-        return;
-    }
-    const int pestana = tabHistoria->currentIndex();
-    if (pestana < 0) return;
-    p.paso = 2;
-    const qint16 n = qint16(tabHistoria->tabData(pestana).toString().right(2).toInt());
-    const QString titulo = QStringLiteral("Control Lechero - Vaca ") + cboIdentifica_->currentText() +
-                           QStringLiteral(" - Parto ") + QString::number(n);
-    p.paso = 3;
-    if (corv::TraerGraficoAlFrente(titulo)) return;
-    p.paso = 4;
-    auto* grafico = new frmGraficasXY;
-    if (!GraficaControlLechero(n, grafico, 0)) {
-        delete grafico;
-        return;
-    }
-    p.paso = 5;
-    grafico->setWindowTitle(titulo);
-    grafico->MyChart->content().clearTitles();
-    grafico->MyChart->content().addTitle(titulo);
-    p.paso = 6;
-    p.ejecutar([&] {
-        if (!corv::colGraficos) corv::NuevaColeccionGraficos();
-        corv::colGraficos->agregar(grafico, titulo);
-        corv::basFunciones::mostrarFormulario(grafico);
-    });
-}
-
-// ---- The breed composition ----------------------------------------------------------------------
-
-void frmAnimal::cmdRaza_Click() {
-    corv::Procedimiento p(QStringLiteral("cmdRaza_Click"), kObjeto);
-    const int perfil = corv::g_iPerfilAsociacion;
-    const qint32 padre = padreElegido(cboPadre), madre = padreElegido(cboMadre);
-    const bool ambos = padre >= 0 && madre >= 0;
-    // The Limousin rules and grades, and the Brangus cross rules, come with their
-    // association's screens: until then nothing is touched.
-    if (perfil == 2 || (perfil == 3 && ambos)) {
-        corv::basListados::NoDisponible();
-        return;
-    }
-    bool n_ok = false;
-    const qint32 n = txtNumero->text().trimmed().toInt(&n_ok);
-
-    if (ambos) {
-        p.paso = 1;
-        corv::g_bFichaModificada = true;
-        corv::g_sTextoRaza.clear();
-        if (n_ok) txtRaza->setText(corv::basDatos::CalcularRazaDesdePadres(n, padre, madre));
-    } else if (!txtRazaMadre->text().isEmpty() && !txtRazaPadre->text().isEmpty()) {
-        p.paso = 2;
-        corv::g_bFichaModificada = true;
-        corv::g_sTextoRaza = txtRaza->text();
-        return;
-    } else {
-        // The breed form: a cancel leaves the card as it was.
-        p.paso = 3;
-        if (!corv::ventanas::registrada(QStringLiteral("frmRazas"))) {
-            corv::basListados::NoDisponible();
-            return;
-        }
-        const int indiceMadre = cboMadre->currentIndex(), indicePadre = cboPadre->currentIndex();
-        if (txtRazaMadre->text().isEmpty()) cboMadre->setCurrentIndex(-1);
-        if (txtRazaPadre->text().isEmpty()) cboPadre->setCurrentIndex(-1);
-        const QString nombre = txtNombre->text();
-        bool aceptada = false;
-        QString compuesta;
-        corv::basListados::MostrarModal(
-            QStringLiteral("frmRazas"),
-            [&](QWidget& w) {
-                if (auto* l = w.findChild<QLabel*>(QStringLiteral("lblTitulo"))) l->setText(QStringLiteral("Animal : "));
-                if (auto* t = w.findChild<QLineEdit*>(QStringLiteral("txtNombre"))) {
-                    const bool hay = !nombre.trimmed().isEmpty();
-                    if (hay) t->setText(nombre);
-                    t->setEnabled(!hay);
-                }
-                if (auto* t = w.findChild<QLineEdit*>(QStringLiteral("txtNumero"))) {
-                    const bool hay = corv::conv::val(txtNumero->text()) != 0;
-                    if (hay) {
-                        w.setProperty("Animal", qint32(corv::conv::val(txtNumero->text())));
-                        t->setText(txtNumero->text());
-                    }
-                    t->setEnabled(!hay);
-                }
-                w.setWindowTitle(QStringLiteral("Raza Animal ") + nombre);
-            },
-            [&](QWidget& w) {
-                auto* d = qobject_cast<QDialog*>(&w);
-                aceptada = d && d->result() == QDialog::Accepted;
-                compuesta = w.property("strRazaN").toString();
-            });
-        if (!aceptada) {
-            cboMadre->setCurrentIndex(indiceMadre);
-            cboPadre->setCurrentIndex(indicePadre);
-            return;
-        }
-        strRazaN = compuesta;
-        corv::g_bFichaModificada = true;
-        txtRaza->setText(strRazaN);
-    }
-    p.paso = 5;
-    corv::g_sTextoRaza = txtRaza->text();
-    txtColor->setFocus();
-    // The Angus grade is computed from the parents by the association's routine.
-    if (perfil == 4 && n_ok) {
-        p.paso = 7;
-        if (!corv::basListados::EjecutarRutina(QStringLiteral("AsignarGradosPurezaAN"), {n}))
-            corv::basListados::NoDisponible();
-    }
+    ventanas::abrirCon(QStringLiteral("frmValorActual"), {numeroFicha(), conv::isoDate(dtpIngresoGranja->date())});
 }

@@ -1,111 +1,429 @@
 #pragma once
-// The animal card: one animal at a time, chosen in its selector cboIdentifica, whose
-// item data is the animal's IDAnimal (0 for "(Nuevo)"). Here: opening the card on a chosen
-// animal, the few record fields the card's buttons read (number, name, colour, category,
-// parents and breed texts, the calving tabs and their milk summary), and the buttons that
-// go from the animal to its groups, traceability, offspring, picture, history, barcode,
-// value, parents by reference, the data-entry grid on one kind of event, its milk curve
-// and its breed composition. The record tabs and the save come with the card's own work.
+// "Ficha del animal": one animal at a time, chosen in the selector cboIdentifica, whose
+// item data is the animal's IDAnimal (0 for "(Nuevo)"). Under the selector a tab strip,
+// tabHistoria, whose tabs carry their key as data, brings one of the panels picHistoria(1)
+// to picHistoria(7) to the front: the record (1), the measurement grid and chart (2), the
+// general, location, mastitis and lameness grids (3), the calving panel (5), the editing
+// grid (6) and the breeder (7).
+//
+// Handlers are public methods named as the system names them; the widgets call them on
+// the user's actions only (values set from code fire nothing), so the loaders call the
+// handlers they rely on explicitly.
+//
+// Files: frmAnimal.cpp (window, life cycle, microchip, placing the data-entry window),
+// frmAnimal_selector.cpp, frmAnimal_resena.cpp (record tab, locks), frmAnimal_padres.cpp
+// (parent lists, breed texts), frmAnimal_criador.cpp (breeder tab, places),
+// frmAnimal_pestanas.cpp (tabs by sex, tab switch, chart), frmAnimal_campos.cpp (field
+// handlers, calving panel), frmAnimal_guardar.cpp (the save), frmAnimal_salidas.cpp
+// (entry, exit, stays and weaning rows of the save), frmAnimal_identificacion.cpp
+// (identifications, straws), frmAnimal_rejillas.cpp (the tab grids).
+#include <QDate>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
+#include "platform/grid/datagrid.h"
+
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
 class QTabBar;
-class frmGraficasXY;
+
+namespace corv {
+class CAnimal;
+namespace db {
+class Database;
+}
+namespace grid {
+class GridView;
+}
+namespace chart {
+class ChartView;
+}
+namespace ui {
+class CajaFecha;
+}
+}  // namespace corv
 
 class frmAnimal : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAnimal(QWidget* parent = nullptr);  // loads (Form_Load)
+    explicit frmAnimal(QWidget* parent = nullptr);  // builds the controls and loads
+    ~frmAnimal() override;
 
-    // The lists show names from now on (g_iTipoIdentificacion 2); the list of open chart
-    // windows colGraficos starts empty; the selector is filled;
-    // with g_bAbrirFichaEnAnimal set, the animal g_lIDAnimalActual is selected and the
-    // flag cleared (also when no entry matches).
-    void Form_Load();
-    // Refills the selector: "(Nuevo)" first, then every animal by name (by number when
-    // the identification shown is not the name); one no longer present as "[name  NP]".
-    void LeeIdentificaciones();
-    // The selected animal's record fields, its parents' lists and texts and its calvings.
-    void CargarAnimal();
-    // The milk summary of the calving of the selected tab.
-    void CargarDatosParto();
-
-    // The record panel's buttons: the chosen animal's group history and traceability,
-    // shown without blocking the card; nothing for "(Nuevo)".
-    void cmdGrupos_Click();
-    void cmdTrazabilidad_Click();
-    // "Hijos": the offspring listing of the animal in a new listing viewer.
-    void cmdHijos_Click();
-    // "Foto": the animal's picture page Foto.htm in the report viewer.
-    void cmdIdentifica_Click();
-    // "Historia": the history listing of the animal.
-    void ComdHistoria_Click();
-    // "Cod. Barras", "Valor", and the parents by reference: windows of later subsystems.
-    void cmdImpMicro_Click();
-    void cmdValor_Click();
-    void cmdMadre_Click();
-    void cmdPadre_Click();
-    // The data-entry grid on one kind of event, placed relative to the card.
-    void cmdServicios_Click();
-    void cmdPalpaciones_Click();
-    void cmdPartos_Click();
-    void cmdSecados_Click();
-    void cmdPesajes_Click();
-    // Places the grid: its top and left the card's plus the offsets, then its size (twips).
-    void DimensionarFrmDatos(qint16 arriba, qint16 izquierda, qint16 ancho, qint16 alto);
-    // "Curva": the milk recordings of the selected calving against its days in milk.
-    void cmdGrafLecheActual_Click();
-    // Draws the calving's recordings into the chart window; false when the calving has no
-    // date (which it says).
-    bool GraficaControlLechero(qint16 parto, frmGraficasXY* grafico, qint16 marcador);
-    // "..." beside the breed: derived from the parents, or entered in the breed form.
-    void cmdRaza_Click();
-
+    // ---- Top of the card ---------------------------------------------------------------
     QComboBox* cboIdentifica() const { return cboIdentifica_; }
-    // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
-    qint32 IDAnimalSeleccionado() const;
-
-    QPushButton* cmdGrupos;
-    QPushButton* cmdTrazabilidad;
-    QPushButton* cmdHijos;
-    QPushButton* cmdIdentifica;
-    QPushButton* ComdHistoria;
-    QPushButton* cmdImpMicro;
-    QPushButton* cmdValor;
-    QLineEdit* txtNumero;
-    QLineEdit* txtNombre;
-    QLineEdit* txtColor;
     QLineEdit* txtCategoria;
-    QComboBox* cboPadre;  // item data: the sire's IDAnimal
-    QComboBox* cboMadre;  // item data: the dam's IDAnimal
+    QGroupBox* frmEdad;
+    QLineEdit* txtEdadAnnos;  // "txtEdadAños"
+    QLineEdit* txtEdadMeses;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdApply;
+    QTabBar* tabHistoria;
+    QStackedWidget* pilaHistoria;
+    QWidget* picHistoria[8] = {};  // 1 to 7
+
+    // ---- Record tab (picHistoria(1)) ---------------------------------------------------
+    QLineEdit* txtNombre;
+    QPushButton* cmdAsignarIdentificacion;
+    QLineEdit* txtMicrochip;
+    QPushButton* cmdCapturarMicrochip;
+    QLabel* lblNombreLimousin;
+    QLineEdit* txtNombreLimousin;
+    QLineEdit* txtNumero;
+    QLineEdit* txtAsociacion;
+    QLineEdit* txtPosicionTatuaje;
+    QLineEdit* txtFechaRegistro;
+    QLineEdit* txtOrejaDerecha;
+    QLineEdit* txtOrejaIzquierda;
+    QLineEdit* txtFamilia;
+    QLineEdit* txtNombreFamiliar;
+    QLineEdit* txtSiniiga;
+    QLabel* lblFechaNacimiento;
+    corv::ui::CajaFecha* dtpNacimiento;
+    corv::ui::CajaFecha* dtpIngresoSistema;
+    corv::ui::CajaFecha* dtpIngresoGranja;
+    QLineEdit* txtFechaDestete;
+    QLineEdit* txtPesoDestete;
+    QLineEdit* txtPuntaje;
+    QLineEdit* txtColor;
+    QComboBox* cboPadre;
     QPushButton* cmdPadre;
-    QPushButton* cmdMadre;
     QLineEdit* txtRazaPadre;
+    QLineEdit* txtAsociacionPadre;
+    QLabel* lblGradoPadre;
+    QLineEdit* txtGradoPadre;
+    QComboBox* cboMadre;
+    QPushButton* cmdMadre;
     QLineEdit* txtRazaMadre;
+    QLineEdit* txtAsociacionMadre;
+    QLabel* lblGradoMadre;
+    QLineEdit* txtGradoMadre;
     QLineEdit* txtRaza;
     QPushButton* cmdRaza;
     QLabel* lblRazaGrado;
     QLineEdit* txtGrado;
-    QLabel* lblGradoPadre;
-    QLineEdit* txtGradoPadre;
-    QLabel* lblGradoMadre;
-    QLineEdit* txtGradoMadre;
-    QTabBar* tabHistoria;  // one tab per calving; its key (tab data) ends in the calving's number
-    QComboBox* cboLeche;
-    QPushButton* cmdGrafLecheActual;
+    QGroupBox* fraSexo;
+    QRadioButton* optSex[3] = {};  // 1 "Macho", 2 "Hembra"
+    QCheckBox* chkPajilla;
+    QCheckBox* chkReprod;
+    QCheckBox* chkCastrado;
+    corv::ui::CajaFecha* dtFechaCastrado;
+    QLabel* lblParto;
+    QLineEdit* txtNumeroParto;
+    corv::ui::CajaFecha* dtFechaParto;
+    QComboBox* cboMotivoIngreso;
+    QLineEdit* txtFechaSalida;
+    QComboBox* cboMotivoSalida;
+    QCheckBox* chkCuernos;
+    QComboBox* cboTipoServicio;
+    QComboBox* cboTipoDestete;
+    QCheckBox* chkEmbrion;
+    QGroupBox* fraTransferencia;
+    QComboBox* cboMadreReceptora;
+    QLineEdit* txtEdadEmbrion;
+    QCheckBox* chkPresente;
+    QLineEdit* txtComentarios;
+    QPushButton* cmdGrupos;
+    QPushButton* cmdTrazabilidad;
+    QPushButton* cmdGenealogia;
+    QPushButton* cmdValor;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdEpdAcc;
+    QPushButton* cmdHijos;
+    QPushButton* cmdIdentifica;
+    QPushButton* ComdHistoria;
+    QPushButton* cmdImpMicro;
+
+    // ---- Measurement panel (picHistoria(2)) --------------------------------------------
+    corv::grid::DataGrid grdAlturaSacro;
+    corv::grid::GridView* vwAlturaSacro;
+    corv::chart::ChartView* ChartPerimetro;
+    QLabel* LabelNoGraf;
+
+    // ---- Grid panel (picHistoria(3)) ---------------------------------------------------
+    corv::grid::DataGrid grdDatos;
+    corv::grid::GridView* vwDatos;
+    corv::grid::DataGrid grdLocaliza;
+    corv::grid::GridView* vwLocaliza;
+    QLabel* lblMastitis;
+    corv::grid::DataGrid grdMastitis;
+    corv::grid::GridView* vwMastitis;
+    QLabel* lblCojeras;
+    corv::grid::DataGrid grdCojeras;
+    corv::grid::GridView* vwCojeras;
+    corv::chart::ChartView* ChartArea;
+    corv::chart::ChartView* ChartCobertura;
+    corv::chart::ChartView* ChartMarmoleo;
+    QPushButton* cmdDatosPreventiva;
+    QPushButton* cmdDatosCurativa;
+    QPushButton* cmdDatosMastitis;
+    QPushButton* cmdDatosCojeras;
+    QPushButton* cmdGrafSalud;
+    QLabel* lblAvisoPreventivaCurativa;
+
+    // ---- Calving panel (picHistoria(5)) ------------------------------------------------
+    QLineEdit* txtFechaParto;
+    QLineEdit* txtCriaParto;
+    QComboBox* cboCriaParto;
+    QLineEdit* txtFechaEsperada;
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
     QPushButton* cmdSecados;
+    QPushButton* cmdControlLechero;
     QPushButton* cmdPesajes;
+    QPushButton* cmdCondicionesCorporales;
+    QPushButton* cmdDestete;
+    QPushButton* cmdDesteteCrear;
+    QPushButton* cmdBorrar;
 
-    // The composition the breed form left when it was last accepted on this card.
-    QString strRazaN;
+    // ---- Editing grid (picHistoria(6)) -------------------------------------------------
+    corv::grid::DataGrid grdEditar;
+    corv::grid::GridView* vwEditar;
+
+    // ---- Breeder tab (picHistoria(7)) --------------------------------------------------
+    QLineEdit* txtCriador;
+    QLineEdit* txtFincaCriador;
+    QComboBox* cboPaisNacimiento;
+    QComboBox* cboDeptoNacimiento;
+    QComboBox* cboCiudadNacimiento;
+    QLineEdit* txtNumeroSINIGA;
+    QLineEdit* txtCertificadoADN;
+    QLineEdit* txtTecnicoRegistrador;
+
+    // ---- State of the card ---------------------------------------------------------------
+    // The card holds an animal without Animales row (the card's own, not the record's flag).
+    bool bAnimalNuevo = false;
+    // The exit date stored when the animal was loaded; null date: none.
+    QDate m_vFechaSalidaAnterior;
+    bool m_bFechaNacimientoModificada = false;
+    QDate m_dFechaNacimientoAnterior;
+    bool m_bMensajeMostrado = false;
+    bool m_bLugarModificado = false;
+    bool m_bCancelar = false;
+    bool m_bErrorLocaliza = false;
+    QString m_sTipoRejilla;
+    QString m_sMedicion;
+    // The last answer of the exit window.
+    long m_lRespuestaSalida = 1;
+    bool m_bSalidaRealizada = false;
+    QString m_sMensajeSalida;
+
+    // ---- Window and life cycle (14.101) --------------------------------------------------
+    void Form_Load();
+    void Form_Click();
+    void cmdCancelar_Click();
+    void cmdCapturarMicrochip_Click();
+    // Places the data-entry window relative to the card (twips).
+    void DimensionarFrmDatos(int top, int left, int width, int height);
+    void MostrarListadoEpdAcc();
+    // The card's event buttons: the data-entry window on their kind, placed beside the card.
+    void cmdCondicionesCorporales_Click();
+    void cmdControlLechero_Click();
+    void cmdPesajes_Click();
+    void cmdSecados_Click();
+    void cmdServicios_Click();
+    void cmdPalpaciones_Click();
+    void cmdPartos_Click();
+    void cmdDestete_Click();
+    void cmdDesteteCrear_Click();
+    void cmdDatosMastitis_Click();
+    void cmdDatosPreventiva_Click();
+    void cmdDatosCurativa_Click();
+    void cmdDatosCojeras_Click();
+    void cmdGrupos_Click();
+    void cmdTrazabilidad_Click();
+    void cmdValor_Click();
+    // The record panel's listing, picture and label buttons, and the parents by reference
+    // (frmAnimal_botones.cpp).
+    void cmdHijos_Click();
+    void cmdIdentifica_Click();
+    void ComdHistoria_Click();
+    void cmdImpMicro_Click();
+    void cmdMadre_Click();
+    void cmdPadre_Click();
+    // What the new-animal opener does after showing the card.
+    void PrepararNuevoAnimal();
+
+    // ---- Selector (14.105) -------------------------------------------------------------
+    void LeeIdentificaciones();
+    void cboIdentifica_LostFocus();
+    void cboIdentifica_KeyUp(int tecla);
+    // The IDAnimal of the selected entry; 0 for "(Nuevo)" or none.
+    qint32 IDAnimalSeleccionado() const;
+    // Selects the first entry whose item data is the animal and loads it.
+    bool MostrarAnimal(qint32 idAnimal);
+
+    // ---- Record tab (14.102, 14.103) ---------------------------------------------------
+    void AlistarResenaAnimal();
+    void BorraDatosResena();
+    void CargarComboTipoServicio();
+    void CargarComboTipoDestete();
+    void bloquearControles(qint32 idAnimal);
+    void DesactivarIngresoDatos(const QString& clave);
+
+    // ---- Parents and breeds (14.106) ---------------------------------------------------
+    void CargarCombosPadres();
+    void CargarComboMadreDBFinca();
+    void CargarComboPadreDBFinca();
+    void CargarDatosRazaDBFinca(qint32 idAnimal);
+    void cboMadre_Click();
+    void cboPadre_Click();
+    void cboMadreReceptora_Change();
+    void txtRazaMadre_Click();
+    void txtRazaPadre_Click();
+    void cmdRaza_Click();
+
+    // ---- Breeder tab (14.107) ----------------------------------------------------------
+    void AlistarDatosCriador();
+    void cargarPaises(const QString& clave);
+    void cargarDeptos(const QString& clave);
+    void cargarMunicipios(const QString& clave);
+    void cboPaisNacimiento_Click();
+    void cboDeptoNacimiento_Click();
+    void cboLugar_Change();
+    void cboPaisNacimiento_LostFocus();
+    void cboDeptoNacimiento_LostFocus();
+    void cboCiudadNacimiento_LostFocus();
+
+    // ---- Tabs (14.104) -----------------------------------------------------------------
+    void optSex_Click(int indice);
+    void tabHistoria_Click();
+    // The tab keys and captions, in order.
+    QString ClaveTab(int indice) const;
+    int IndiceTab(const QString& clave) const;
+    QString ClaveSeleccionada() const;
+    // Adds a tab at the end; false when the key is there already.
+    bool AgregarTab(const QString& clave, const QString& titulo);
+    void QuitarTab(int indice);
+    // Selects the tab and runs the tab switch (also when it was selected).
+    void SeleccionarTab(int indice);
+    void SeleccionarTab(const QString& clave);
+    // Draws a column of a table against the animal's age into a chart; false (and nothing
+    // drawn) when the animal has no row there. The table and column are fixed names.
+    bool GraficaMacho(const QString& tabla, const QString& columna, corv::chart::ChartView* grafico);
+    void ChartPerimetro_DblClick();
+
+    // ---- Field handlers (14.108) -------------------------------------------------------
+    void MarcarModificado();  // the Change or Click of a plain field
+    void txtNumero_Change();
+    void txtNumero_LostFocus();
+    void dtpNacimiento_Change();
+    void dtpNacimiento_GotFocus();
+    void dtpNacimiento_LostFocus();
+    void cboMotivoIngreso_LostFocus();
+    void txtFechaDestete_LostFocus();
+    void txtFechaSalida_LostFocus();
+    void cboMotivoSalida_LostFocus();
+    void txtNumeroParto_Change();
+    void dtFechaParto_LostFocus();
+    void chkCastrado_Click();
+    void chkEmbrion_Click();
+    void chkPajilla_Click();
+    void txtCriaParto_DblClick();
+    void CargarFechaIngreso();
+
+    // ---- Calving panel ---------------------------------------------------------------
+    void CargarDatosParto(int numeroParto);
+    void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
+
+    // ---- Saving (15.101-15.106) --------------------------------------------------------
+    void cmdAceptar_Click();
+    void cmdApply_Click();
+    bool SalvarFichaAnimal();
+    bool ValidaResena();
+    // Writes the animal and its rows inside the caller's transaction; false when a step
+    // failed or the exit window was cancelled (the caller rolls back).
+    bool GrabarAnimal();
+    bool GrabarIdentificacionDBFinca();
+    bool GrabarPajilla();
+    void cmdAsignarIdentificacion_Click();
+    void cargarLocalizacion(qint32 idAnimal, const QDate& fechaIngreso);
+
+    // ---- Tab grids (15.107-15.113) -----------------------------------------------------
+    void AlistaRejillaSaludPreventiva();
+    void AlistaRejillaSaludCurativa();
+    void AlistaRejillaFertilidad();
+    void AlistaRejillaMedicionUltrasonido();
+    void AlistaRejillaLocalizacion();
+    void AlistaRejillaAlturaSacro();
+    void AlistaRejillaPEscrotal();
+    void AlistaRejillaPeso();
+    void AlistarRejillaCojeras();
+    void AlistarRejillaMastitis();
+    void ValidaFila(int ultimaColumna);
+    void ValidaFertilidad(int columna);
+    void ValidaMastitis(int columna);
+    void CargarComboGeneral(int columna);
+
+    // The grids' events (each grid's observer forwards here).
+    void grdDatos_BeforeColUpdate(int col, const QVariant& anterior, bool& cancel);
+    void grdDatos_BeforeUpdate(bool& cancel);
+    void grdDatos_BeforeDelete(bool& cancel);
+    void grdDatos_AfterColEdit(int col);
+    void grdDatos_ComboSelect(int col);
+    void grdLocaliza_OnAddNew();
+    void grdLocaliza_AfterColEdit(int col);
+    void grdLocaliza_BeforeDelete(bool& cancel);
+    void grdLocaliza_Error(int error, int& respuesta);
+    void grdLocaliza_RowColChange();
+    void grdAlturaSacro_BeforeColEdit(int col, bool& cancel);
+    void grdAlturaSacro_BeforeColUpdate(int col, bool& cancel);
+    void grdAlturaSacro_AfterColEdit(int col);
+    void grdAlturaSacro_BeforeUpdate(bool& cancel);
+    void grdAlturaSacro_AfterUpdate();
+    void grdAlturaSacro_BeforeDelete(bool& cancel);
+    void grdAlturaSacro_Error(int error, int& respuesta);
+    void grdAlturaSacro_UnboundColumnFetch(corv::grid::Bookmark fila, int col, QVariant& valor);
+    void grdCojeras_BeforeColEdit(int col, bool& cancel);
+    void grdCojeras_BeforeColUpdate(int col, bool& cancel);
+    void grdMastitis_BeforeColUpdate(int col, bool& cancel);
+    void grdMastitis_AfterColEdit(int col);
+    void grdMastitis_Error(int error, int& respuesta);
+
+public slots:
+    // The exit window's answer (0 accepted, 1 cancelled; the result; its message).
+    void fSalida_Respuesta(long respuesta, bool resultado, const QString& mensaje);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    void construir();
+    void conectar();
+    void panelAlFrente(int panel);
+    corv::db::Database& base() const;
+    qint32 numeroFicha() const;  // the number in txtNumero
+    int rol() const;
+    // Runs the ribbon's data-entry launcher of a kind and places the window.
+    // A member farm may not touch a row dated before the animal's stored registration
+    // date: true (after the message) when this one is.
+    bool anteriorARegistro(const QVariant& fecha);
+    void abrirDatos(const char* lanzador, int top, int left, int width, int height);
+    // Parts of the save.
+    bool grabarCriador();
+    bool calvingYNacimiento();
+    void escribirFechaParto();
+    void moverFechasNacimiento();
+    bool recomponerNombre();
+    // The shared look-up object of the card.
+    corv::CAnimal& animal();
+    struct Eventos;
+    std::unique_ptr<Eventos> eventos_;
+    std::unique_ptr<corv::CAnimal> animal_;
     QComboBox* cboIdentifica_;
+    bool cargando_ = false;
+    QHash<QString, QVariant> m_ganancias;  // daily gain by weighing GUID
 };

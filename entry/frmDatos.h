@@ -190,6 +190,7 @@ public:
     void ComboSelect(int col) override;
     void Error(int dataError, int& response) override;
     void ButtonClick(int col) override;
+    void DblClick() override;
     void LostFocus() override;
     void UnboundColumnFetch(corv::grid::Bookmark bookmark, int col, QVariant& value) override;
 
@@ -211,11 +212,14 @@ public:
     bool ValidaCurativa();
 
     // ---- Records a row makes --------------------------------------------------------------
-    // The calf of a calving row: its animal with the dam, identification, entry and stay in
-    // paddock 1, and a female's calving-0 row; its number (0 when a part could not be made,
-    // the error controller told).
+    // The calf of a calving row (entry/basCrias.h): its animal with the farm's breeder and
+    // birth place, the dam or an embryo transfer's parents, the sire of her last service in
+    // the gestation window, its identification, entry, stay in paddock 1, a female's
+    // calving-0 row and its breed; its number (0 when a part could not be made, the error
+    // controller told). `ultima` is false for the first of twins, so that both take a
+    // transfer's parents.
     qint32 CrearFichaAnimal(const QString& identificacion, qint16 sexo, const QDate& nacimiento, qint32 madre,
-                            qint32 padre, qint16 motivoEntrada, qint16 tipoParto);
+                            qint32 padre, qint16 motivoEntrada, qint16 tipoParto, bool ultima = true);
     // One straw issue when the bull is a semen straw; nothing for a bull of the herd.
     void ActualizarInsumoSemen(qint32 toro, const QDate& fecha, const QString& encargado);
     // The minimum-stock alerts of the supplies issued by the rows written; they run after

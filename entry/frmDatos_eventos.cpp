@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 
@@ -174,9 +175,27 @@ void frmDatos::ValidarCelda(int col) {
 }
 
 void frmDatos::Error(int dataError, int& response) {
+    // The farm file's refusals of a repeated key or of the same value in a pair of columns:
+    // said once, the cell emptied; the grid says nothing of its own.
+    if (dataError == corv::grid::dataerr::DuplicateKey || dataError == corv::grid::dataerr::RefusedPair) {
+        corv::Procedimiento p(QStringLiteral("grdDatos_Error"), kObjeto);
+        p.paso = 1;
+        p.ejecutar([&] {
+            corv::ui::msgBox(dataError == corv::grid::dataerr::DuplicateKey
+                                 ? QStringLiteral("El registro ya existe. Revise los datos.")
+                                 : QStringLiteral("No puede seleccionar el mismo dato de la otra columna"),
+                             corv::ui::vbOKOnly);
+            grdDatos.column(grdDatos.col()).setValue(QVariant());
+        });
+        response = 0;
+        return;
+    }
     // A row refused by its check has told the user why.
-    if (dataError == corv::grid::dataerr::RefusedWrite && response == 0) return;
-    if (dataError != corv::grid::dataerr::InvalidValue) return;
+    if (dataError == corv::grid::dataerr::RefusedWrite) return;
+    if (dataError != corv::grid::dataerr::InvalidValue) {
+        response = 0;
+        return;
+    }
     // A text the column cannot hold (a name typed into a column of ids, letters in a
     // number column) is the kind's check's to judge, as typed.
     if (!chequeoDe(ClaveActual())) return;
@@ -291,15 +310,9 @@ void frmDatos::AfterUpdate() {
         // The card shows the calving just written under its own tab.
         p.ejecutar([&] {
             if (auto* ficha = qobject_cast<frmAnimal*>(corv::ventanas::buscar(QStringLiteral("frmAnimal")))) {
-                QTabBar* t = ficha->tabHistoria;
-                const QString llave = QStringLiteral("Parto") + QStringLiteral("%1").arg(corv::g_iNumeroParto, 2, 10, QLatin1Char('0'));
-                bool existe = false;
-                for (int i = 0; i < t->count() && !existe; ++i) existe = t->tabData(i).toString() == llave;
-                if (!existe) {
-                    const int i = t->addTab(QStringLiteral("Parto ") + QString::number(corv::g_iNumeroParto));
-                    t->setTabData(i, llave);
-                }
-                t->setCurrentIndex(t->count() - 1);
+                const QString llave = QStringLiteral("Parto%1").arg(corv::g_iNumeroParto, 2, 10, QLatin1Char('0'));
+                ficha->AgregarTab(llave, QStringLiteral("Parto ") + QString::number(corv::g_iNumeroParto));
+                ficha->SeleccionarTab(llave);
             }
         });
         corv::g_estadoAnimal.bSalidaGrabada = false;
@@ -317,6 +330,14 @@ void frmDatos::AfterUpdate() {
 
 void frmDatos::AfterInsert() {
     if (ClaveActual() == QLatin1String("Insumos")) corv::basFunciones::CrearElementosFaltantes();
+}
+
+// ---- A double-click on a row ---------------------------------------------------------------
+
+void frmDatos::DblClick() {
+    // The milk-sale window that shows the row's invoice belongs to the milk sales, not built yet.
+    if (ClaveActual() == QLatin1String("Mercado"))
+        corv::ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), corv::ui::vbInformation);
 }
 
 // ---- A new row's defaults ----------------------------------------------------------------
@@ -337,7 +358,29 @@ void frmDatos::OnAddNew() {
         if (es(clave, "Partos")) {
             namespace c = col::Partos;
             sPrefijoCria.clear();
-            fechaPropuesta();
+            if (corv::g_estadoAnimal.bSalidaGrabada) {
+                // The calving of the card's animal: on the card's expected date, numbered
+                // after her last calving (the first for a cow without calvings).
+                auto* ficha = qobject_cast<frmAnimal*>(corv::ventanas::buscar(QStringLiteral("frmAnimal")));
+                QDate dia = QDate::currentDate();
+                const QString esperada = ficha ? ficha->txtFechaEsperada->text().trimmed() : QString();
+                if (!esperada.isEmpty()) {
+                    const auto d = corv::conv::parseDate(esperada);
+                    if (!d) throw corv::Error(13, QStringLiteral("No coinciden los tipos"));
+                    dia = *d;
+                }
+                grdDatos.column(c::Fecha).setValue(diaDb(dia));
+                CargarComboIDhembra(c::IDAnimal, "IDAnimal", "Nombre", "Nombre", dia);
+                if (ficha) {
+                    const QVariant ultimo = corv::BaseFinca().scalar(
+                        QStringLiteral("SELECT IDParto FROM Partos WHERE IDAnimal = ? ORDER BY IDParto DESC LIMIT 1"),
+                        {ficha->IDAnimalSeleccionado()});
+                    corv::g_iNumeroParto = vacio(ultimo) ? 1 : corv::conv::toInt(ultimo) + 1;
+                    grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
+                }
+            } else {
+                fechaPropuesta();
+            }
             grdDatos.column(c::IDTipoParto).setValue(1);
             // The mother's choice opens what the calving needs.
             for (int i : {c::Peso, c::IdGemelo, c::SexoCria2}) grdDatos.column(i).setLocked(true);
@@ -451,5 +494,19 @@ void frmDatos::UnboundColumnFetch(corv::grid::Bookmark bookmark, int col, QVaria
     if (!rsTablasClone || !rsTablasClone->seek(bookmark)) return;
     corv::Procedimiento p(QStringLiteral("grdDatos_UnboundColumnFetch"), kObjeto);
     p.paso = 1;
-    p.ejecutar([&] { corv::datos::Calcular(clave, *rsTablasClone, col, value); });
+    p.ejecutar([&] {
+        // A farm file busy for a moment is asked again, three times at most; then the cell
+        // stays as the grid passed it.
+        for (int intento = 1;; ++intento) {
+            try {
+                QVariant calculado = value;
+                corv::datos::Calcular(clave, *rsTablasClone, col, calculado);
+                value = calculado;
+                return;
+            } catch (const corv::Error& e) {
+                if (e.numero() != corv::nerr::InUseByAnotherUser) throw;
+                if (intento == 3) return;
+            }
+        }
+    });
 }

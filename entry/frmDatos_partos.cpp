@@ -12,12 +12,11 @@
 #include "comun/Globales.h"
 #include "comun/RegistroVentanas.h"
 #include "entry/GlobalesDatos.h"
+#include "entry/basCrias.h"
 #include "entry/frmAnimal.h"
 #include "entry/frmDatos.h"
 #include "entry/frmDatos_columnas.h"
 #include "entry/frmDatos_p.h"
-#include "herd/CAnimalEntrada.h"
-#include "herd/CIdentificacion.h"
 #include "herd/GlobalesAnimal.h"
 #include "herd/events/CPesaje.h"
 
@@ -228,7 +227,8 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
         };
         if ((observacion == 1 || observacion == 2) && !nombreValido(c::IdCria, 1)) return rehusar();
         if (observacion == 2 && !nombreValido(c::IdGemelo, 2)) return rehusar();
-        if (!corv::g_estadoAnimal.bSalidaGrabada) grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
+        // The calving's number, in either mode: the one the mother's choice found.
+        grdDatos.column(c::IDParto).setValue(corv::g_iNumeroParto);
         return;
     }
 
@@ -241,16 +241,16 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
         // The calves, each with its birth weighing; the row names them.
         // A calf that could not be made (the error controller was told) refuses the row:
         // its transaction takes back whatever was written.
-        const auto cria = [&](int nombre, int sexo, int peso, int destino) {
+        const auto cria = [&](int nombre, int sexo, int peso, int destino, bool ultima) {
             const qint32 id = CrearFichaAnimal(grdDatos.column(nombre).value().toString().trimmed(),
                                                qint16(comoNumero(grdDatos.column(sexo).value()).value_or(0)), *fecha,
-                                               idMadre, 0, 1, tipoParto);
+                                               idMadre, 0, 1, tipoParto, ultima);
             if (id == 0 || !pesoAlNacer(id, *fecha, grdDatos.column(peso).value())) return false;
             grdDatos.column(destino).setValue(id);
             return true;
         };
-        if (!cria(c::IdCria, c::Sexo, c::Peso, c::IDCria) ||
-            (observacion == 2 && !cria(c::IdGemelo, c::SexoCria2, c::PesoCria2, c::IDCria2)))
+        if (!cria(c::IdCria, c::Sexo, c::Peso, c::IDCria, observacion != 2) ||
+            (observacion == 2 && !cria(c::IdGemelo, c::SexoCria2, c::PesoCria2, c::IDCria2, true)))
             return rehusar();
     } else if (observacion >= 4 && observacion <= 7) {
         if (observacion == 4) {
@@ -272,11 +272,7 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
     // For the animal card: its selector lists the new calves and shows the mother.
     if (auto* ficha = qobject_cast<frmAnimal*>(corv::ventanas::buscar(QStringLiteral("frmAnimal")))) {
         ficha->LeeIdentificaciones();
-        for (int i = 0; i < ficha->cboIdentifica()->count(); ++i)
-            if (ficha->cboIdentifica()->itemData(i).toInt() == idMadre) {
-                ficha->cboIdentifica()->setCurrentIndex(i);
-                break;
-            }
+        ficha->MostrarAnimal(idMadre);
     }
     unsetCursor();
 }
@@ -284,46 +280,21 @@ void frmDatos::ValidarFilaPartos(bool escribir) {
 // ---- The calf's record ------------------------------------------------------------------------
 
 qint32 frmDatos::CrearFichaAnimal(const QString& identificacion, qint16 sexo, const QDate& nacimiento, qint32 madre,
-                                  qint32 padre, qint16 motivoEntrada, qint16 tipoParto) {
+                                  qint32 padre, qint16 motivoEntrada, qint16 tipoParto, bool ultima) {
     if (identificacion.isEmpty() || !nacimiento.isValid()) return 0;
-    corv::db::Database& db = corv::BaseFinca();
-    const auto dato = [&](const char* control) {
-        return db.scalar(QStringLiteral("SELECT Valor FROM DatosFinca WHERE Control = ?"), {QString::fromLatin1(control)})
-            .toString();
-    };
-    const QVariant dia = diaDb(nacimiento);
-    db.exec(QStringLiteral("INSERT INTO Animales (Nombre, Sexo, Nacimiento, IngresoSistema, FechaIngresoGranja, "
-                           "Motivodeingreso, Presente, Vivo, Criador, FincaNacimiento, TecnicoRegistrador, IDTipoParto, "
-                           "idTipoServicio) VALUES (?, ?, ?, today(), ?, ?, -1, -1, ?, ?, ?, ?, 4)"),
-            {identificacion, sexo != 0 ? -1 : 0, dia, dia, motivoEntrada, dato("txtNomProp0"), dato("txtNomFinca"),
-             dato("txtNomProp1"), tipoParto});
-    const qint32 cria = qint32(db.lastInsertId());
-
-    // Its identification: the name and the ear tag are the identification given.
-    corv::CIdentificacion ident;
-    ident.Init(cria);
-    ident.Nombre = identificacion;
-    ident.Orejera = identificacion;
-    if (!ident.Guardar()) return 0;
-
-    // Its dam (her association number and maternal line) and, when given, its sire.
-    if (madre > 0)
-        if (const auto m = db.firstRow(QStringLiteral("SELECT NumAsoc, Familia FROM Animales WHERE IDAnimal = ?"), {madre}))
-            db.exec(QStringLiteral("UPDATE Animales SET IDMadre = ?, NumAsocMadre = ?, Familia = ?, Modificado = now() "
-                                   "WHERE IDAnimal = ?"),
-                    {madre, m->value(QStringLiteral("NumAsoc")), m->value(QStringLiteral("Familia")), cria});
-    if (padre > 0)
-        db.exec(QStringLiteral("UPDATE Animales SET IDPadre = ?, NumAsocPadre = (SELECT NumAsoc FROM Animales "
-                               "WHERE IDAnimal = ?), Modificado = now() WHERE IDAnimal = ?"),
-                {padre, padre, cria});
-
-    // A female starts her calvings with the row numbered 0.
-    if (sexo != 0) db.exec(QStringLiteral("INSERT INTO Partos (IDAnimal, IDParto, IDCria) VALUES (?, 0, 0)"), {cria});
-
-    // Its entry by birth and its stay in paddock 1 from the birth day.
-    corv::CAnimalEntrada entrada;
-    entrada.IDMotivoEntrada = motivoEntrada;
-    entrada.Origen = QStringLiteral("Nacimiento");
-    if (!entrada.RegistraEntrada(cria, corv::conv::isoDate(nacimiento), 1).isEmpty()) return 0;
+    corv::crias::Cria c;
+    c.nombre = identificacion;
+    c.sexo = sexo != 0 ? -1 : 0;
+    c.nacimiento = nacimiento;
+    c.madre = madre;
+    c.padre = padre;
+    c.motivoEntrada = motivoEntrada;
+    c.tipoParto = tipoParto;
+    c.ultima = ultima;
+    qint32 cria = 0;
+    corv::Procedimiento p(QStringLiteral("CrearFichaAnimal"), kObjeto);
+    p.paso = 1;
+    // Its rows are written whole or not at all (a savepoint in the row's transaction).
+    p.ejecutar([&] { cria = corv::crias::CrearFichaAnimal(corv::BaseFinca(), c); });
     return cria;
 }

@@ -10,6 +10,7 @@
 #include "herd/CIdentificacion.h"
 #include "herd/CTrazabilidad.h"
 #include "herd/CPastoreo.h"
+#include "platform/core/conv.h"
 
 namespace corv {
 
@@ -189,7 +190,7 @@ void CAnimal::BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConex
     ejecutarEnTransaccion(p, *pConexion, pasos, [&] { return recuperarEn(*this, pConexion); });
 }
 
-void CAnimal::RevivirAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion) {
+void CAnimal::RevivirAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion, const QDate& fechaSalida) {
     Procedimiento p(QStringLiteral("RevivirAnimal"), kObjeto);
     p.paso = 1;
     setBaseDeDatos(pConexion);
@@ -201,7 +202,11 @@ void CAnimal::RevivirAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pCon
     // The exit rows, each with its log row.
     p.paso = 2;
     if (!paso(p, *this, pConexion, [&] {
-            basFunciones::EliminarRegistrando(*pConexion, 13, "GuidAnimalSalida", "IDAnimal = ?", {pIdAnimal});
+            if (fechaSalida.isValid())
+                basFunciones::EliminarRegistrando(*pConexion, 13, "GuidAnimalSalida", "IDAnimal = ? AND date(Fecha) = ?",
+                                                  {pIdAnimal, conv::isoDate(fechaSalida)});
+            else
+                basFunciones::EliminarRegistrando(*pConexion, 13, "GuidAnimalSalida", "IDAnimal = ?", {pIdAnimal});
         }))
         return;
 

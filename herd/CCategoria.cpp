@@ -143,6 +143,61 @@ QString CCategoria::CalculaNombreCategoria(const QDate& fecha) {
     return BuscarNombreCategoria(qint16(id));
 }
 
+qint16 CCategoria::CalculaCategoriaDatos(db::Database& db, const QDate& nacimiento, qint16 sexo, qint32 idAnimal) {
+    Procedimiento p(QStringLiteral("CalculaCategoria"), QStringLiteral("frmDatos"));
+    qint16 resultado = 0;
+    std::optional<db::Row> fila;
+    p.paso = 1;
+    if (!p.ejecutar([&] {
+            fila = db.firstRow(QStringLiteral("SELECT FechaDeSalida, FechaDestete FROM Animales WHERE IDAnimal = ?"),
+                               {idAnimal});
+        }))
+        return resultado;
+    qint32 edad = 0;
+    if (fila) {
+        p.paso = 2;
+        if (!p.ejecutar([&] {
+                const QVariant salida = fila->value(QStringLiteral("FechaDeSalida"));
+                const QDate hasta = salida.isValid() && !salida.isNull() ? conv::dateFromDb(salida) : QDate::currentDate();
+                if (!nacimiento.isValid()) throw Error(nerr::InvalidUseOfNull, QStringLiteral("Uso no válido de Null"));
+                edad = qint32(std::floor(nacimiento.daysTo(hasta) / conv::kDaysPerMonth));
+            }))
+            return resultado;
+    }
+    p.paso = 3;
+    bool banda = false;
+    if (!p.ejecutar([&] {
+            const QVariant id = db.scalar(QStringLiteral("SELECT IDCategoria FROM Categorias WHERE Sexo = ? "
+                                                         "AND Maxima > ? AND Maxima < ? ORDER BY Maxima"),
+                                          {qint32(sexo), edad, kLimiteBandas});
+            if (id.isValid() && !id.isNull()) {
+                resultado = conv::toShortInt(id);
+                banda = true;
+            }
+        }))
+        return resultado;
+    if (!banda) {
+        p.paso = 4;
+        if (idAnimal == 0) {
+            resultado = 0;
+        } else if (sexo == -1) {
+            if (!p.ejecutar([&] {
+                    const QVariant n = db.scalar(
+                        QStringLiteral("SELECT COUNT(*) FROM Partos WHERE IDAnimal = ? AND IDParto > 0"), {idAnimal});
+                    resultado = conv::toInt(n) > 0 ? 9 : 7;
+                }))
+                return resultado;
+        } else {
+            resultado = 8;
+        }
+    }
+    if (fila && (resultado == 1 || resultado == 2)) {
+        const QVariant destete = fila->value(QStringLiteral("FechaDestete"));
+        if (destete.isValid() && !destete.isNull()) resultado = qint16(resultado + 2);
+    }
+    return resultado;
+}
+
 QString CCategoria::BuscarNombreCategoria(qint16 idCategoria) {
     Procedimiento p(QStringLiteral("BuscarNombreCategoria"), kObjeto);
     QString nombre;

@@ -39,6 +39,13 @@ public:
     qint16 CalculaCategoria(const QDate& nacimiento);
     // The name of the animal's category at `fecha`; "" when none applies.
     QString CalculaNombreCategoria(const QDate& fecha);
+    // The rule of the data-entry window and the animal card: the youngest age band of the
+    // sex above the age in whole months (days / 30.416 up to the exit date, or today; 0
+    // for a number without row), else 0 for animal 0, 9 or 7 for a female by a calving
+    // numbered above 0, 8 for any male; a weaned 1 or 2 counts as 3 or 4. Never 10.
+    // `sexo` -1 female, 0 male. Errors go to the controller as "CalculaCategoria" of
+    // "frmDatos"; a routine that leaves returns what it reached.
+    static qint16 CalculaCategoriaDatos(db::Database& db, const QDate& nacimiento, qint16 sexo, qint32 idAnimal);
     // Categorias.Nombre of the id; "-1" when there is no such row.
     QString BuscarNombreCategoria(qint16 idCategoria);
 

@@ -48,6 +48,27 @@ std::optional<std::map<qint32, Fraccion>> composicion(db::Database& db, qint32 i
 
 }  // namespace
 
+std::optional<RazaPendiente> CRazaAnimal::Derivar(db::Database& db, qint32 idPadre, qint32 idMadre) {
+    const auto padre = composicion(db, idPadre);
+    const auto madre = composicion(db, idMadre);
+    if (!padre || !madre) return std::nullopt;
+    // Half of each parent's share, breed by breed.
+    std::map<qint32, Fraccion> cria;
+    for (const auto* origen : {&*padre, &*madre})
+        for (const auto& [raza, f] : *origen) {
+            Fraccion& c = cria[raza];
+            c = reducir({c.num * f.den * 2 + f.num * c.den, c.den * f.den * 2});
+        }
+    std::vector<std::pair<qint32, Fraccion>> orden(cria.begin(), cria.end());
+    std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) {
+        return a.second.num * b.second.den > b.second.num * a.second.den;
+    });
+    std::array<RazaPendiente::Parte, 4> partes{};
+    for (size_t i = 0; i < orden.size() && i < 4; ++i)
+        partes[i] = {orden[i].first, double(orden[i].second.num), double(orden[i].second.den)};
+    return RazaPendiente::crear(-1, partes);
+}
+
 QString CRazaAnimal::RegistraRaza(qint32 idAnimal, qint32 idPadre, qint32 idMadre) {
     if (idPadre == -1 || idMadre == -1 || idPadre == 0 || idMadre == 0) return {};
     Procedimiento p(QStringLiteral("RegistraRaza"), QStringLiteral("CRazaAnimal"));
@@ -55,24 +76,9 @@ QString CRazaAnimal::RegistraRaza(qint32 idAnimal, qint32 idPadre, qint32 idMadr
     QString resultado;
     if (!p.ejecutar([&] {
             db::Database& db = BaseFinca();
-            const auto padre = composicion(db, idPadre);
-            const auto madre = composicion(db, idMadre);
-            if (!padre || !madre) return;
-            // Half of each parent's share, breed by breed.
-            std::map<qint32, Fraccion> cria;
-            for (const auto* origen : {&*padre, &*madre})
-                for (const auto& [raza, f] : *origen) {
-                    Fraccion& c = cria[raza];
-                    c = reducir({c.num * f.den * 2 + f.num * c.den, c.den * f.den * 2});
-                }
-            std::vector<std::pair<qint32, Fraccion>> orden(cria.begin(), cria.end());
-            std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) {
-                return a.second.num * b.second.den > b.second.num * a.second.den;
-            });
-            std::array<RazaPendiente::Parte, 4> partes{};
-            for (size_t i = 0; i < orden.size() && i < 4; ++i)
-                partes[i] = {orden[i].first, double(orden[i].second.num), double(orden[i].second.den)};
-            GrabarRazaPendiente(db, RazaPendiente::crear(idAnimal, partes), idAnimal);
+            const auto raza = Derivar(db, idPadre, idMadre);
+            if (!raza) return;
+            GrabarRazaPendiente(db, *raza, idAnimal);
         }))
         resultado = QStringLiteral("No se pudo registrar la raza del animal.");
     return resultado;

@@ -210,6 +210,18 @@ void frmSalida::Form_Load() {
     AplicarVisibilidad();
 }
 
+void frmSalida::PrepararSalidaFicha(const QString& fecha, int idAnimal, const QString& motivo) {
+    oSalida = std::make_unique<corv::CSalidaAnimal>();
+    oSalida->Fecha = fecha;
+    oSalida->IDAnimal = idAnimal;
+    Procedimiento p(QStringLiteral("PrepararSalidaFicha"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] { oSalida->setMotivoSalida(motivo); });
+    MostrarMensajes = false;
+    iTipoSalida = 0;
+    Form_Load();
+}
+
 void frmSalida::Form_Activate() { PosicionarControles(); }
 
 void frmSalida::showEvent(QShowEvent* event) {

@@ -32,6 +32,9 @@ public:
     // in mode 1, shown not modal (brought forward when it is already open).
     static frmSalida* MostrarSalidaMultiple();
     static frmSalida* cargado();
+    // What the animal card does before showing it modal inside its save: the exit of one
+    // animal on the date ("dd/mm/yyyy") and reason (its name), without the report box.
+    Q_INVOKABLE void PrepararSalidaFicha(const QString& fecha, int idAnimal, const QString& motivo);
 
     // ---- Public members ---------------------------------------------------------------
     std::unique_ptr<corv::CSalidaAnimal> oSalida;  // the exit being entered; preset by the opener

@@ -123,6 +123,30 @@ QDate CKardexSalida::ObtenerFechaCierre() {
     return cierre;
 }
 
+bool CKardexSalida::EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha,
+                                                        qint32 idMotivoSalida, double cantidad, qint32 idCuenta) {
+    db::Database& db = finca();
+    const QVariant elemento = db.scalar(QStringLiteral("SELECT e.IDElemento FROM ListaPreventiva p "
+                                                       "JOIN ListaElementos e ON e.Descripcion = p.DescripcionTratamiento "
+                                                       "WHERE p.IDPreventiva = ? ORDER BY e.IDElemento LIMIT 1"),
+                                        {idPreventiva});
+    if (!elemento.isValid() || elemento.isNull()) return true;
+    const auto dia = conv::parseDate(fecha);
+    if (!dia) return true;
+    const auto fila = db.firstRow(QStringLiteral("SELECT GuidKardexSalida FROM SalidasKardex WHERE IDElemento = ? "
+                                                 "AND date(Fecha) = ? AND IDMotivoSalidaKardex = ? "
+                                                 "AND (IDListaCuentasKardex = ? OR IDListaCuentasKardex IS NULL) "
+                                                 "AND Cantidad = ? ORDER BY IDSalida DESC LIMIT 1"),
+                                  {elemento, conv::isoDate(*dia), idMotivoSalida, idCuenta, cantidad});
+    if (!fila) return true;
+    const QString guid = fila->value(QStringLiteral("GuidKardexSalida")).toString();
+    db::Transaction t(db);
+    basFunciones::EscribirRegistroEliminado(db, 59, guid);
+    db.exec(QStringLiteral("DELETE FROM SalidasKardex WHERE GuidKardexSalida = ?"), {guid});
+    t.commit();
+    return true;
+}
+
 bool CKardexSalida::CrearSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
                                                      double cantidad, qint32 idCuenta, qint32 idAnimal,
                                                      const QString& usuario) {

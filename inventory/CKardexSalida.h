@@ -53,6 +53,14 @@ public:
     bool EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
                                              double cantidad, qint32 idCuenta, qint32 idAnimal);
 
+    // Removes the supply issue that recorded a treatment: the newest SalidasKardex row of
+    // the treatment's supply item (ListaElementos of the same description) on that day,
+    // with that reason and quantity and that account (or none), logged for the web copy
+    // (code 59) and deleted. True also when no issue matches. Throws corv::Error, so that a
+    // caller deleting the treatment in one transaction with it keeps both or neither.
+    bool EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
+                                             double cantidad, qint32 idCuenta);
+
     // The check with the user's feedback (message box and a log row in CorreoEnviado).
     void ProcesarLimiteMinimoInsumoMensaje(qint32 idElemento);
     // The check without feedback: true when no limit applies or the alert went out.

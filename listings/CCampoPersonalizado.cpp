@@ -2,9 +2,14 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/basFunciones_registros.h"
+#include "platform/db/database.h"
 #include "platform/core/conv.h"
 
 namespace corv {
+namespace {
+constexpr qint32 kCodigoDetalle = 35;  // FiltroPersonalizadoDetalle in the synchronisation
+}
 
 void CCampoPersonalizado::Init(qint32 id) {
     Procedimiento p(QStringLiteral("Init"), QStringLiteral("CCAMPOPERSONALIZADO"));
@@ -44,6 +49,18 @@ bool CFiltroPersonalizadoDetalle::InsertarFiltrosGuardados(qint32 id) {
         }
     });
     return ok;
+}
+
+void CFiltroPersonalizadoDetalle::InsertarFiltros(qint32 id) {
+    auto& db = BaseFinca();
+    db::Transaction t(db);
+    basFunciones::EscribirRegistrosEliminados(db, kCodigoDetalle, "GuidFiltroPersonalizadoDetalle",
+                                              "IDFiltroPersonalizado = ?", {id});
+    db.exec(QStringLiteral("DELETE FROM FiltroPersonalizadoDetalle WHERE IDFiltroPersonalizado = ?"), {id});
+    db.exec(QStringLiteral("INSERT INTO FiltroPersonalizadoDetalle (IDFiltroPersonalizado, Subsistema, Item, Tipo, Valor) "
+                           "SELECT ?, Subsistema, Item, Tipo, Valor FROM Filtro"),
+            {id});
+    t.commit();
 }
 
 }  // namespace corv

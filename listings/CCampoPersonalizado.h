@@ -26,6 +26,11 @@ public:
     static CFiltroPersonalizadoDetalle& instancia();
     // Appends the criteria of the saved filter to Filtro; false when a failure occurred.
     bool InsertarFiltrosGuardados(qint32 idFiltroPersonalizado);
+    // Replaces the saved criteria of the filter by the rows of Filtro: the old rows are
+    // logged as deleted for the web copy and deleted, then every Filtro row is inserted
+    // under the filter's id, all in one transaction. Throws corv::Error; nothing changes
+    // then.
+    void InsertarFiltros(qint32 idFiltroPersonalizado);
 };
 
 }  // namespace corv

@@ -6,6 +6,7 @@
 -- Additional data of an animal (one row per animal); its GUID column is GuidAnimal.
 CREATE TABLE AnimalAdicional (
     IDAnimal INTEGER,
+    DenominacionGradoLM VARCHAR(50),             -- Limousin purity grade
     Creado DATETIME DEFAULT {{AHORA}},
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidAnimal TEXT COLLATE NOCASE DEFAULT {{GUID}}
@@ -246,6 +247,52 @@ CREATE TABLE PEscrotal (
 );
 CREATE INDEX IX_PEscrotal_IDAnimal ON PEscrotal (IDAnimal, Fecha);
 
+-- A bull's fertility evaluations: the date and a free text.
+CREATE TABLE Fertilidad (
+    IDFertilidad INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Descripcion VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidToroFertilidad TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_Fertilidad_IDAnimal ON Fertilidad (IDAnimal, Fecha);
+
+-- Carcass ultrasound measures: loin-eye area, depth (back fat), fat cover, marbling and
+-- weight, with the codes of the technicians who took and read the scan.
+CREATE TABLE MedicionUltrasonido (
+    IDMedicionUltrasonido INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATE,
+    AreaLomo DOUBLE,
+    Profundidad DOUBLE,
+    Cobertura DOUBLE,
+    Marmoleo DOUBLE,
+    Peso DOUBLE,
+    CodigoTecnicoMuestra VARCHAR(50),
+    CodigoTecnicoInterpreta VARCHAR(50),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidMedicionUltrasonido TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_MedicionUltrasonido_IDAnimal ON MedicionUltrasonido (IDAnimal, Fecha);
+
+-- Mastitis tests: a score from 0 to 10 (fractions allowed, or none) per udder quarter.
+CREATE TABLE ControlMastitis (
+    IDControl INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATE,
+    Ade_Der DOUBLE,
+    Det_Der DOUBLE,
+    Det_Izq DOUBLE,
+    Ade_Izq DOUBLE,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidControlMastitis TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE INDEX IX_ControlMastitis_IDAnimal ON ControlMastitis (IDAnimal, Fecha);
+
 -- Lameness scorings: the locomotion score 1-5 and the limbs affected.
 CREATE TABLE Cojeras (
     IDCojera INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -263,36 +310,6 @@ CREATE TABLE Cojeras (
 );
 CREATE INDEX IX_Cojeras_IDAnimal ON Cojeras (IDAnimal, Fecha);
 
--- Mastitis tests: the score of each udder quarter (0 to 10; empty when not tested).
-CREATE TABLE ControlMastitis (
-    IDAnimal INTEGER,
-    Fecha DATE,
-    Ade_Der DOUBLE,                              -- front right
-    Det_Der DOUBLE,                              -- rear right
-    Det_Izq DOUBLE,                              -- rear left
-    Ade_Izq DOUBLE,                              -- front left
-    Modificado DATETIME DEFAULT {{AHORA}},
-    Creado DATETIME DEFAULT {{AHORA}},
-    GuidControlMastitis TEXT COLLATE NOCASE DEFAULT {{GUID}}
-);
-CREATE INDEX IX_ControlMastitis_IDAnimal ON ControlMastitis (IDAnimal, Fecha);
-
--- Ultrasound carcass measures: loin eye area, back fat depth, weight, and the codes of the
--- technicians who took and who read the image.
-CREATE TABLE MedicionUltrasonido (
-    IDAnimal INTEGER,
-    Fecha DATE,
-    AreaLomo DOUBLE,
-    Profundidad DOUBLE,                          -- back fat
-    Peso DOUBLE,
-    CodigoTecnicoMuestra VARCHAR(50),
-    CodigoTecnicoInterpreta VARCHAR(50),
-    Modificado DATETIME DEFAULT {{AHORA}},
-    Creado DATETIME DEFAULT {{AHORA}},
-    GuidMedicionUltrasonido TEXT COLLATE NOCASE DEFAULT {{GUID}}
-);
-CREATE INDEX IX_MedicionUltrasonido_IDAnimal ON MedicionUltrasonido (IDAnimal, Fecha);
-
 -- The technicians who palpate in-vitro recipients.
 CREATE TABLE VitTecnico (
     IDVitTecnico INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -300,6 +317,31 @@ CREATE TABLE VitTecnico (
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidVitTecnico TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- The in-vitro sessions, embryo qualities and hormonal protocols, as far as the report
+-- filter's lists read them; the in-vitro windows complete them.
+CREATE TABLE VitSesionOPU (
+    IDVitSesionOPU INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDSesionOPU VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitSesionOPU TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitCalidadEmbrion (
+    IDVitCalidadEmbrion INTEGER PRIMARY KEY AUTOINCREMENT,
+    CalidadEmbrion VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitCalidadEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitProtocolo (
+    IDVitProtocolo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    ProfesionalResponsable VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitProtocolo TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
 -- The letter of each birth year, for coded animal names (not synchronised).

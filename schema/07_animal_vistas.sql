@@ -135,3 +135,24 @@ INNER JOIN Animales a
    AND (a.Fechadesalida IS NULL OR date(a.Fechadesalida) >= f.F)
 WHERE coalesce((SELECT MAX(date(e.Fecha)) FROM EntradaAnimales e WHERE e.IDAnimal = a.IDAnimal),
                date(a.FechaIngresoGranja), f.F) <= f.F;
+
+-- Every calving record of a mother with its calves' names: one row per Partos row (a second
+-- row with the same calving number describes another calf of that calving). A calving
+-- without a calf has an empty name; IDCria2 is 0 without a twin.
+CREATE VIEW cns_Partos AS
+SELECT p.IDAnimal AS IDAnimal,
+       p.IDParto AS IDParto,
+       p.Fecha AS Fecha,
+       c1.Nombre AS Nombre,
+       p.IDCria AS IDCria,
+       p.Sexo AS Sexo,
+       ifnull(p.Peso, 0) AS Peso,
+       ifnull(p.IDCria2, 0) AS IDCria2,
+       c2.Nombre AS Nombre2,
+       p.SexoCria2 AS SexoCria2,
+       p.PesoCria2 AS PesoCria2,
+       p.IDObservacion AS IDObservacion,
+       p.IDTipoParto AS IDTipoParto
+FROM Partos p
+LEFT JOIN Animales c1 ON c1.IDAnimal = p.IDCria AND p.IDCria <> 0
+LEFT JOIN Animales c2 ON c2.IDAnimal = p.IDCria2 AND p.IDCria2 <> 0;

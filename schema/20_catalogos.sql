@@ -93,6 +93,15 @@ CREATE TABLE ListaDiagnosticos (
     GuidListaDiagnostico TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
+-- The kinds of weaning the animal card offers (Animales.IDTipoDestete).
+CREATE TABLE ListaTipoDestete (
+    IDTipoDestete INTEGER PRIMARY KEY AUTOINCREMENT,
+    Descripcion VARCHAR(255) COLLATE NOCASE_ES,
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidTipoDestete TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
 -- Where animals come from (re-entries and loaded animals).
 CREATE TABLE ListaOrigen (
     IDOrigen INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -266,3 +266,11 @@ INSERT INTO TipoDestete (idTipoDestete, TipoDestete) VALUES
     (2, 'Precoz'),
     (3, 'Ultraprecoz'),
     (4, 'Tardío');
+
+-- The weaning kinds the animal card offers.
+INSERT INTO ListaTipoDestete (IDTipoDestete, Descripcion, GuidTipoDestete) VALUES
+    (1, 'Tradicional', '{7E046B84-39E2-59E7-8E60-37C06D559167}'),
+    (2, 'Precoz', '{1294B914-FDB4-5EBB-8B0D-C100C192B4E4}'),
+    (3, 'Ultraprecoz', '{21F0698E-F3A0-5A92-9CFB-2927CD141656}'),
+    (4, 'Tardío', '{B87CE31C-69F1-56C4-BDBE-917FE2EC242C}');
+

@@ -217,9 +217,11 @@ TEST_F(DespachoTest, SplitButtonsAndIndicatorsRunNothing) {
 }
 
 TEST_F(DespachoTest, ReportCommandsWriteTheirTypeAndListingCommandsTheirNumber) {
-    // The report launchers act only with a farm open.
+    // The report launchers act only with a farm open, and the ribbon then is in its
+    // "Normal" state (the launchers heed the role's enable states).
     test::FarmFile farm;
     g_dbFinca = farm.db();
+    EstadoMenus(QStringLiteral("Normal"));
     struct Caso {
         int id;
         qint16 tipo;  // 0: not written

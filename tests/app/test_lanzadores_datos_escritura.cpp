@@ -110,6 +110,8 @@ TEST_F(LanzadoresDatosEscrituraTest, APalpationACalvingAnAbortionAndADryingOffAr
         ASSERT_TRUE(elegir(c::IDObservacion, 1));
         ASSERT_TRUE(elegir(c::Sexo, -1));
         ASSERT_TRUE(escribir(c::Peso, "32"));
+        // Without a service there is no sire, and so no breed: the one message of the way.
+        sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
         ASSERT_TRUE(guardar());
         auto p = db().firstRow("SELECT IDParto, IDCria FROM Partos WHERE IDAnimal = 1205 AND IDParto > 0");
         ASSERT_TRUE(p);
@@ -157,10 +159,11 @@ TEST_F(LanzadoresDatosEscrituraTest, APalpationACalvingAnAbortionAndADryingOffAr
                              .toDouble(),
                          6.5);
     }
-    // Nothing was asked on the way.
+    // Nothing else was asked on the way.
     QStringList preguntas;
     for (const auto& pr : sp->prompts()) preguntas << pr.text;
-    EXPECT_EQ(preguntas, QStringList());
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_TRUE(preguntas[0].startsWith("No se puede definir la raza de la cría"));
 }
 
 }  // namespace

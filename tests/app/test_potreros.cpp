@@ -278,7 +278,7 @@ TEST_F(PotrerosTest, TheMenusHoldTheirEntriesAndTheRolesHideSome) {
     for (QAction* a : popup->mnuPotrero->actions()) potrero << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(potrero, QStringList({"Nuevo Potrero", "Borrar Potrero", "-", "Filtro Animales", "-", "Ficha de Potrero"}));
     // Commands whose windows the program does not have yet tell nothing false.
-    EXPECT_FALSE(popup->mnuAnNuevo->isEnabled());
+    EXPECT_TRUE(popup->mnuAnNuevo->isEnabled());
     for (QAction* a : {popup->mnuBuscarAnimal, popup->mnuAnSalidas, popup->mnuAnEnviarGrupo, popup->mnuAnSalud,
                        popup->mnuAnServicios, popup->mnuAnListado, popup->mnuFiltroPotrero})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();

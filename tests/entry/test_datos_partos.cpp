@@ -194,6 +194,8 @@ TEST_F(PartosTest, ACalvingRowRecordsItsCalvesOrTheMothersTreatment) {
             ASSERT_TRUE(elegir(c::SexoCria2, 0));
             ASSERT_TRUE(escribir(c::PesoCria2, k.pesoGemelo));
         }
+        // No service, no sire: no breed for each calf.
+        for (int i = 0; i < k.crias; ++i) sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
         ASSERT_TRUE(guardar());
         EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = ?", {kMadre}), k.crias);
         EXPECT_EQ(cuenta("SELECT count(*) FROM Pesajes"), k.pesajes);
@@ -260,7 +262,7 @@ TEST_F(PartosTest, ARefusedOrFailedCalvingRowLeavesNoCalf) {
     // the calf, its entry and the calving go back together.
     db().exec("CREATE TRIGGER sinPesos BEFORE INSERT ON Pesajes BEGIN SELECT RAISE(ABORT, 'sin pesos'); END");
     ASSERT_TRUE(escribir(c::Peso, "35"));
-    sp->expectMsgBox(ui::vbAbort);
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría").expectMsgBox(ui::vbAbort);
     EXPECT_FALSE(guardar());
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales"), 2);
     EXPECT_EQ(cuenta("SELECT count(*) FROM EntradaAnimales"), 0);
@@ -268,6 +270,7 @@ TEST_F(PartosTest, ARefusedOrFailedCalvingRowLeavesNoCalf) {
     EXPECT_EQ(cuenta("SELECT count(*) FROM Partos"), 0);
     // Without the obstacle the same row is written once, with one calf.
     db().exec("DROP TRIGGER sinPesos");
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
     ASSERT_TRUE(guardar());
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = ?", {kMadre}), 1);
     EXPECT_EQ(cuenta("SELECT count(*) FROM Partos WHERE IDAnimal = ?", {kMadre}), 1);
@@ -288,15 +291,59 @@ TEST_F(PartosTest, ForTheAnimalCardTheCalvingLaysOutAndComesBackAsATab) {
     nueva(dia(kDia));
     ASSERT_TRUE(elegir(c::IDAnimal, kMadre));
     ASSERT_TRUE(elegir(c::Sexo, 0));
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría");
     ASSERT_TRUE(guardar());
     // The card lists the calf, shows the mother and the new calving's tab.
     EXPECT_FALSE(g_estadoAnimal.bSalidaGrabada);
     EXPECT_EQ(ficha->IDAnimalSeleccionado(), kMadre);
     EXPECT_GE(ficha->cboIdentifica()->findText("1205.3.01"), 0);
-    ASSERT_EQ(ficha->tabHistoria->count(), 1);
-    EXPECT_EQ(ficha->tabHistoria->tabText(0), "Parto 3");
-    EXPECT_EQ(ficha->tabHistoria->tabData(0).toString(), "Parto03");
-    EXPECT_EQ(ficha->tabHistoria->currentIndex(), 0);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM Partos WHERE IDAnimal = ? AND IDParto = 3", {kMadre}), 1);
+    // One tab for the new calving, after the card's own, and it is the one shown.
+    const int i = ficha->IndiceTab("Parto03");
+    ASSERT_GE(i, 0);
+    int veces = 0;
+    for (int t = 0; t < ficha->tabHistoria->count(); ++t) veces += ficha->ClaveTab(t) == "Parto03";
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(ficha->tabHistoria->tabText(i), "Parto 3");
+    EXPECT_EQ(ficha->tabHistoria->currentIndex(), i);
+    delete ficha;
+}
+
+// A new calving row for the card's animal: the card's expected date (today without one) and
+// the number after her last calving, the first for a cow without calvings.
+TEST_F(PartosTest, ForTheAnimalCardANewRowTakesTheExpectedDateAndTheNextCalving) {
+    struct Caso {
+        QString esperada;
+        int ultimo;  // -1: no calving row
+        QDate dia;
+        int numero;
+    } casos[] = {
+        {"15/04/2024", 2, QDate(2024, 4, 15), 3},
+        {"", 2, QDate::currentDate(), 3},
+        {"15/04/2024", -1, QDate(2024, 4, 15), 1},
+    };
+    auto* ficha = new frmAnimal;
+    ventanas::mostrar(ficha);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.esperada.toStdString() + " " + std::to_string(k.ultimo));
+        db().exec("DELETE FROM Partos");
+        if (k.ultimo >= 0) parto(kMadre, k.ultimo, kDia.addDays(-400));
+        g_iNumeroParto = 0;
+        ASSERT_TRUE(ficha->MostrarAnimal(kMadre));
+        ficha->txtFechaEsperada->setText(k.esperada);
+        g_estadoAnimal.bSalidaGrabada = true;
+        d = frmDatos::AbrirEn(QStringLiteral("Partos"), QStringLiteral("Partos"));
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(g().setCurrentCell(g().displayRowCount() - 1, c::IDAnimal));
+        ASSERT_TRUE(g().beginEdit(0));
+        EXPECT_EQ(celda(c::Fecha).toString(), iso(k.dia));
+        EXPECT_EQ(celda(c::IDParto).toInt(), k.numero);
+        EXPECT_EQ(g_iNumeroParto, k.numero);
+        EXPECT_EQ(celda(c::IDTipoParto).toInt(), 1);
+        EXPECT_GE(g().column(c::IDAnimal).valueList().find(kMadre), 0);  // her list as of that day
+        g().cancelRowEdit();
+        g_estadoAnimal.bSalidaGrabada = false;
+    }
     delete ficha;
 }
 

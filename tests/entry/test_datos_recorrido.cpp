@@ -2,6 +2,11 @@
 // service with a semen straw, a palpation that dates the calving, the weaning of her calf
 // that dries her off, twins, her first milking, a treatment for a new diagnosis with its
 // supply, and that treatment deleted; a calving row refused leaves no calf.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "comun/RegistroVentanas.h"
+#include "entry/frmAnimal.h"
 #include "rejilla_datos_soporte.h"
 
 using namespace corv;
@@ -86,6 +91,8 @@ TEST_F(RecorridoTest, ASeasonOfOneCowKindAfterKind) {
     ASSERT_TRUE(escribir(col::Partos::Peso, "30"));
     ASSERT_TRUE(elegir(col::Partos::SexoCria2, 0));
     ASSERT_TRUE(escribir(col::Partos::PesoCria2, "28"));
+    // Neither the straw nor Lola has a breed: each calf says so.
+    sp->expectMsgBox(ui::vbOK, "No se puede definir la raza de la cría").expectMsgBox(ui::vbOK, "No se puede definir la raza");
     ASSERT_TRUE(guardar());
     auto parto = db().firstRow("SELECT IDParto, IDCria, IDCria2 FROM Partos WHERE IDAnimal = ? AND Fecha = '2024-06-08'",
                                {kLola});
@@ -96,6 +103,21 @@ TEST_F(RecorridoTest, ASeasonOfOneCowKindAfterKind) {
     EXPECT_EQ(db().scalar("SELECT Nombre FROM Animales WHERE IDAnimal = ?", {gemelo}).toString(), "1205.2.02");
     EXPECT_EQ(cuenta("SELECT Peso FROM Pesajes WHERE IDAnimal = ?", {cria}), 30);
     EXPECT_EQ(cuenta("SELECT Peso FROM Pesajes WHERE IDAnimal = ?", {gemelo}), 28);
+    // Both calves are of the straw of her service 281 days before, a straw service.
+    EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDAnimal IN (?, ?) AND IDPadre = ? AND IDTipoServicio = 2",
+                     {cria, gemelo, kPajilla}),
+              2);
+    // Each calf opens on the animal card, Lola's.
+    {
+        auto* ficha = new frmAnimal;
+        ventanas::mostrar(ficha);
+        for (const auto& [id, nombre] : {std::pair{cria, QString("1205.2.01")}, std::pair{gemelo, QString("1205.2.02")}}) {
+            ASSERT_TRUE(ficha->MostrarAnimal(id)) << nombre.toStdString();
+            EXPECT_EQ(ficha->txtNombre->text(), nombre);
+            EXPECT_EQ(ficha->cboMadre->currentData().toInt(), kLola);
+        }
+        delete ficha;
+    }
     // Shown again, the row names its calves.
     g().bindQuery(g_dbFinca, "SELECT Fecha, IDAnimal, IDObservacion, IDTipoParto, Sexo, Peso, SexoCria2, PesoCria2, "
                              "IDParto, IDCria, IDCria2 FROM Partos WHERE Fecha = '2024-06-08'",

@@ -242,4 +242,40 @@ TEST_F(VentanaDatosTest, ComingBackToTheWindowReturnsToItsFirstTab) {
     EXPECT_FALSE(d->bReemplazarCalor);
 }
 
+// The farm file's refusals of a repeated key or of a pair's same value: one message, the
+// cell emptied, nothing from the grid; any other refusal says nothing here. A double-click
+// asks for the invoice only on the milk sales, not built yet.
+TEST_F(VentanaDatosTest, ARefusedKeyOrPairIsSaidOnceAndEmptiesTheCell) {
+    struct Caso {
+        int error;
+        QString mensaje;
+    } casos[] = {
+        {grid::dataerr::DuplicateKey, "El registro ya existe. Revise los datos."},
+        {grid::dataerr::RefusedPair, "No puede seleccionar el mismo dato de la otra columna"},
+        {grid::dataerr::InvalidBookmark, {}},
+    };
+    en("Peso");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.error);
+        ScopedPrompter sp;
+        nueva("03/03/2024");
+        ASSERT_TRUE(escribir(col::Peso::Peso, "300"));
+        if (!k.mensaje.isEmpty()) sp->expectMsgBox(ui::vbOK, k.mensaje);
+        int respuesta = 1;
+        d->Error(k.error, respuesta);
+        EXPECT_EQ(respuesta, 0);
+        EXPECT_EQ(sp->prompts().size(), k.mensaje.isEmpty() ? 0u : 1u);
+        if (!k.mensaje.isEmpty()) {
+            EXPECT_FALSE(celda(col::Peso::Peso).isValid());
+        }
+        g().cancelRowEdit();
+    }
+    ScopedPrompter sp;
+    d->DblClick();
+    EXPECT_TRUE(sp->prompts().empty());
+    en("Mercado");
+    sp->expectMsgBox(ui::vbOK, "Esta opción no está disponible todavía.");
+    d->DblClick();
+}
+
 }  // namespace

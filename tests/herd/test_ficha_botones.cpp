@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 
 #include "app/RegistroVentanasApp.h"
 #include "comun/Globales.h"
@@ -32,7 +33,11 @@ protected:
         db().exec("INSERT INTO Animales (IDAnimal, Nombre, Presente) VALUES (1, 'Lola', -1), (2, 'Mora', 0)");
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+        // Only windows without a parent: a combo box's list goes with its window.
+        QList<QPointer<QWidget>> ventanas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parent()) ventanas.append(w);
+        for (const QPointer<QWidget>& w : ventanas) delete w.data();
         g_dbFinca.reset();
     }
 };

@@ -2,6 +2,7 @@
 // when it is accepted; a cancel leaves the breed text and the card's edited mark as they were.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -21,14 +22,19 @@ namespace {
 // The breed form, answering at once with a composed text.
 class RazasRespuesta : public QDialog {
 public:
-    RazasRespuesta(bool acepta, const QString& texto) : acepta_(acepta) { setProperty("strRazaN", texto); }
-    int exec() override {
-        setResult(acepta_ ? QDialog::Accepted : QDialog::Rejected);
-        return result();
+    RazasRespuesta(bool acepta, const QString& texto) : acepta_(acepta), texto_(texto) {}
+    // Shown modally, it answers at once: the composition and the answer where the card
+    // reads them, and it never stays on screen.
+    void setVisible(bool visible) override {
+        if (!visible) return QDialog::setVisible(false);
+        if (acepta_) g_sRazaElegida = texto_;
+        g_bRazaAceptada = acepta_;
+        deleteLater();
     }
 
 private:
     bool acepta_;
+    QString texto_;
 };
 
 class FichaRaza : public corv::test::FarmTest {
@@ -63,6 +69,7 @@ TEST_F(FichaRaza, OnlyAnAcceptedBreedFormChangesTheCard) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.acepta);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // each case its own form
         ventanas::registrar(QStringLiteral("frmRazas"), [c] { return new RazasRespuesta(c.acepta, QString::fromUtf8(c.textoForma)); });
         frmAnimal ficha;
         ficha.txtNumero->setText(QStringLiteral("10"));
@@ -70,7 +77,7 @@ TEST_F(FichaRaza, OnlyAnAcceptedBreedFormChangesTheCard) {
         ficha.txtRazaMadre->clear();
         ficha.txtRazaPadre->clear();
         ficha.txtRaza->setText(QStringLiteral("50HO"));
-        ficha.strRazaN = QStringLiteral("100GY");  // another animal's answer, left from before
+        g_sRazaElegida = QStringLiteral("100GY");  // another animal's answer, left from before
         g_bFichaModificada = false;
         ficha.cmdRaza_Click();
         EXPECT_EQ(ficha.txtRaza->text(), QString::fromUtf8(c.esperado));

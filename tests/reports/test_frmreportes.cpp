@@ -170,7 +170,8 @@ TEST_F(WizardTest, NumericBoxesHoldNumbersAndOneFormOfTheBound) {
                                            {"EdadMeses", 1, "2.5", true},  {"Peso", 2, "-3", true},
                                            {"CondicionCorporal", 0, "0", true}, {"CondicionCorporal", 1, "6", true},
                                            {"CondicionCorporal", 2, "6.5", false}, {"CondicionCorporal", 0, "-1", false},
-                                           {"CondicionCorporal", 0, "x", false}, {"UltProdLeche", 0, "x", true}}) {
+                                           {"CondicionCorporal", 0, "x", false}, {"UltProdLeche", 0, "x", false},
+                                           {"UltProdLeche", 1, "12.5", true}}) {
         caja(c.item, c.indice)->setText(QString::fromUtf8(c.texto));
         EXPECT_EQ(w.txtCuantitativo_Validate(QString::fromUtf8(c.item), c.indice), c.aceptado) << c.item << c.texto;
     }
