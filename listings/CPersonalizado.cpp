@@ -455,7 +455,11 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         if (pide(Calculo::DiasGestacion)) x.diasGestacionAnimal = basListados::DiasGestacionConjunto(x.db, proyeccion);
         if (pide(Calculo::ServicioPosparto) || pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ||
             pide(Calculo::PadreUltimaCria)) {
-            x.servicios = basListados::ServiciosYConcepciones(x.db, proyeccion);
+            const int partes =
+                (pide(Calculo::ServicioPosparto) ? basListados::ServicioPosparto : 0) |
+                (pide(Calculo::PadreUltimaCria) ? basListados::PadreUltimaCria : 0) |
+                (pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ? basListados::Concepcion : 0);
+            x.servicios = basListados::ServiciosYConcepciones(x.db, proyeccion, partes);
             const auto g = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
             if (g && g->value(0).isValid()) x.gestacion = conv::parseNumber(g->value(0).toString());
         }

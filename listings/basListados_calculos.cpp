@@ -144,35 +144,49 @@ QHash<qint32, QVector<PartoCria>> partos(db::Database& db, bool uno, qint32 id) 
     return r;
 }
 
-QHash<qint32, ServicioYConcepcion> servicios(db::Database& db, const QDate& fecha, bool uno, qint32 id) {
+QHash<qint32, ServicioYConcepcion> servicios(db::Database& db, const QDate& fecha, bool uno, qint32 id, int partes) {
     db::Params p;
     if (uno) p.set(QStringLiteral(":id"), id);
-    p.set(QStringLiteral(":dia"), conv::dateToDb(fecha));
-    p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
-    // The last calving strictly before the day, the latest service from it to the day, the
-    // bull of that day's first row; the calf of the last calving and its sire; the conception.
-    auto q = db.query(
-        QStringLiteral(
-            "SELECT x.IDAnimal, (SELECT t.Nombre FROM Animales t WHERE t.IDAnimal = (SELECT c.IDToro FROM "
-            "CaloresServicios c WHERE c.IDAnimal = x.IDAnimal AND c.Fecha >= x.Servicio AND c.Fecha < date(x.Servicio, "
-            "'+1 day') ORDER BY c.Fecha, c.rowid LIMIT 1)) AS Toro, "
-            "(SELECT t.Nombre FROM Animales cr JOIN Animales t ON t.IDAnimal = cr.IDPadre WHERE cr.IDAnimal = "
-            "x.IDCria) AS Padre, x.FechaConcepcion FROM (SELECT s.IDAnimal, u.IDCria, f.FechaConcepcion, "
-            "(SELECT substr(max(c.Fecha), 1, 10) FROM CaloresServicios c WHERE c.IDAnimal = s.IDAnimal AND "
-            "c.EsServicio <> 0 AND c.Fecha < :dia1 AND c.Fecha >= (SELECT substr(max(pa.Fecha), 1, 10) FROM Partos pa "
-            "WHERE pa.IDAnimal = s.IDAnimal AND pa.Fecha < :dia)) AS Servicio FROM ") +
-            fuente(uno) +
-            QStringLiteral(" s LEFT JOIN sb_UltimoParto u ON u.IDAnimal = s.IDAnimal "
-                           "LEFT JOIN sb_FechaConcepcion f ON f.IDAnimal = s.IDAnimal) x"),
-        p);
     QHash<qint32, ServicioYConcepcion> r;
-    while (q.next()) {
-        ServicioYConcepcion v;
-        const QString toro = q.value(1).isValid() ? q.value(1).toString() : QString();
-        if (!toro.isEmpty()) v.toroPosparto = toro;
-        if (q.value(2).isValid()) v.padreUltimaCria = q.value(2).toString();
-        v.concepcion = dia(q.value(3));
-        r.insert(q.value(0).toInt(), v);
+    // Only the figures asked, each in its own statement over the animals.
+    if (partes & ServicioPosparto) {
+        db::Params v = p;
+        v.set(QStringLiteral(":dia"), conv::dateToDb(fecha));
+        v.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
+        // The last calving strictly before the day, the latest service from it to the day,
+        // the bull of that day's first row.
+        auto q = db.query(
+            QStringLiteral(
+                "SELECT x.IDAnimal, (SELECT t.Nombre FROM Animales t WHERE t.IDAnimal = (SELECT c.IDToro FROM "
+                "CaloresServicios c WHERE c.IDAnimal = x.IDAnimal AND c.Fecha >= x.Servicio AND c.Fecha < "
+                "date(x.Servicio, '+1 day') ORDER BY c.Fecha, c.rowid LIMIT 1)) FROM (SELECT s.IDAnimal, "
+                "(SELECT substr(max(c.Fecha), 1, 10) FROM CaloresServicios c WHERE c.IDAnimal = s.IDAnimal AND "
+                "c.EsServicio <> 0 AND c.Fecha < :dia1 AND c.Fecha >= (SELECT substr(max(pa.Fecha), 1, 10) FROM "
+                "Partos pa WHERE pa.IDAnimal = s.IDAnimal AND pa.Fecha < :dia)) AS Servicio FROM ") +
+                fuente(uno) + QStringLiteral(" s) x"),
+            v);
+        while (q.next()) {
+            const QString toro = q.value(1).isValid() ? q.value(1).toString() : QString();
+            if (!toro.isEmpty()) r[q.value(0).toInt()].toroPosparto = toro;
+        }
+    }
+    if (partes & PadreUltimaCria) {
+        auto q = db.query(QStringLiteral("SELECT s.IDAnimal, t.Nombre FROM ") + fuente(uno) +
+                              QStringLiteral(" s JOIN sb_UltimoParto u ON u.IDAnimal = s.IDAnimal "
+                                             "JOIN Animales cr ON cr.IDAnimal = u.IDCria "
+                                             "JOIN Animales t ON t.IDAnimal = cr.IDPadre"),
+                          p);
+        while (q.next())
+            if (q.value(1).isValid()) r[q.value(0).toInt()].padreUltimaCria = q.value(1).toString();
+    }
+    if (partes & Concepcion) {
+        auto q = db.query(QStringLiteral("SELECT s.IDAnimal, f.FechaConcepcion FROM ") + fuente(uno) +
+                              QStringLiteral(" s JOIN sb_FechaConcepcion f ON f.IDAnimal = s.IDAnimal"),
+                          p);
+        while (q.next()) {
+            const QDate d = dia(q.value(1));
+            if (d.isValid()) r[q.value(0).toInt()].concepcion = d;
+        }
     }
     return r;
 }
@@ -221,12 +235,12 @@ QString EmpleadoDelDia(const QHash<QDate, CalorDelDia>& calores, const QString& 
     return c->nombreEmpleado.toString();
 }
 
-QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha) {
-    return servicios(db, fecha, false, 0);
+QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha, int partes) {
+    return servicios(db, fecha, false, 0, partes);
 }
 
 ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha) {
-    return servicios(db, fecha, true, idAnimal).value(idAnimal);
+    return servicios(db, fecha, true, idAnimal, ServicioPosparto | PadreUltimaCria | Concepcion).value(idAnimal);
 }
 
 QHash<qint32, qint32> DiasGestacionConjunto(db::Database& db, const QDate& fecha) {

@@ -72,7 +72,9 @@ struct ServicioYConcepcion {
     QString padreUltimaCria = QStringLiteral("-");
     QDate concepcion;
 };
-QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha);
+enum PartesServicio { ServicioPosparto = 1, PadreUltimaCria = 2, Concepcion = 4 };
+// Only the parts asked are read; the others keep their defaults.
+QHash<qint32, ServicioYConcepcion> ServiciosYConcepciones(db::Database& db, const QDate& fecha, int partes);
 ServicioYConcepcion ServicioYConcepcionAnimal(db::Database& db, qint32 idAnimal, const QDate& fecha);
 
 // The gestation days at the date: those found by the latest palpation from the last calving
