@@ -18,10 +18,10 @@ QString CPastoreo::LocalizacionFechaProyeccion(qint32 idAnimal) {
         db::Params v;
         v.set(QStringLiteral(":id"), idAnimal);
         v.set(QStringLiteral(":dia1"), conv::dateToDb(dia.addDays(1)));
-        const auto r = db.firstRow(QStringLiteral("SELECT t.Nombre FROM Pastoreo e JOIN Potreros t ON t.IDPotrero = "
-                                                  "e.IDPotrero WHERE e.IDAnimal = :id AND e.FechaEntrada < :dia1 AND "
-                                                  "(e.FechaSalida IS NULL OR e.FechaSalida = '' OR e.FechaSalida >= :dia1) "
-                                                  "ORDER BY e.FechaEntrada DESC LIMIT 1"),
+        const auto r = db.firstRow(QStringLiteral("SELECT t.Nombre FROM Potreros t WHERE t.IDPotrero = (SELECT "
+                                                  "e.IDPotrero FROM Pastoreo e WHERE e.IDAnimal = :id AND e.FechaEntrada < "
+                                                  ":dia1 AND (e.FechaSalida IS NULL OR e.FechaSalida = '' OR "
+                                                  "e.FechaSalida >= :dia1) ORDER BY e.FechaEntrada DESC LIMIT 1)"),
                                    v);
         if (r && r->value(0).isValid()) nombre = r->value(0).toString();
     });

@@ -304,10 +304,11 @@ UltimoControl UltimoControlLecheroAnimal(db::Database& db, qint32 idAnimal, cons
 QHash<qint32, QString> LocalizacionesPotrero(db::Database& db, const QDate& fecha) {
     db::Params p;
     p.set(QStringLiteral(":dia1"), conv::dateToDb(fecha.addDays(1)));
-    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, (SELECT t.Nombre FROM Pastoreo e JOIN Potreros t ON "
-                                     "t.IDPotrero = e.IDPotrero WHERE e.IDAnimal = s.IDAnimal AND e.FechaEntrada < :dia1 "
-                                     "AND (e.FechaSalida IS NULL OR e.FechaSalida = '' OR e.FechaSalida >= :dia1) "
-                                     "ORDER BY e.FechaEntrada DESC LIMIT 1) FROM ") +
+    // The stay found from the animal's index first, then its paddock by key.
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, (SELECT t.Nombre FROM Potreros t WHERE t.IDPotrero = "
+                                     "(SELECT e.IDPotrero FROM Pastoreo e WHERE e.IDAnimal = s.IDAnimal AND "
+                                     "e.FechaEntrada < :dia1 AND (e.FechaSalida IS NULL OR e.FechaSalida = '' OR "
+                                     "e.FechaSalida >= :dia1) ORDER BY e.FechaEntrada DESC LIMIT 1)) FROM ") +
                           ConjuntoAnimales::tabla() + QStringLiteral(" s"),
                       p);
     QHash<qint32, QString> r;
