@@ -359,8 +359,12 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
     basListados::ReiniciarContadorOcurrencias();
     const bool valorRelativo = fuente.compare(QLatin1String("vw_ListValRelativoVacas"), Qt::CaseInsensitive) == 0;
     if (valorRelativo || columnas.contains(QStringLiteral("ValorRelativoVaca"))) basListados::VaciarTablaEdades();
-    // Every run sees the ancestors recorded when it starts, whatever its columns.
-    if (!p.ejecutar([&] { CAntepasado::Reconstruir(BaseFinca()); })) return;
+    // A run with a pedigree column sees the ancestors recorded when it starts. A run without
+    // one reads nothing of them, and on a large herd the rebuild alone takes seconds.
+    const bool conAntepasados = std::any_of(columnas.cbegin(), columnas.cend(), [](const QString& c) {
+        return !basListados::ColumnaAntepasado(c).isEmpty();
+    });
+    if (conAntepasados && !p.ejecutar([&] { CAntepasado::Reconstruir(BaseFinca()); })) return;
     if (filas.empty() || columnas.size() < 2) return;
 
     const int n = int(columnas.size());
