@@ -405,5 +405,45 @@ TEST_F(LanzadoresTest, AMultiFarmComparisonNeedsTheFarmsWebCode) {
     bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
 }
 
+TEST_F(LanzadoresTest, TheRoleDecidesTheCommandsNoButtonBears) {
+    // The custom report and the general event entry are the restricted technicians' loss;
+    // the multi-farm comparisons stay with every role. Checked in the launcher itself.
+    const struct {
+        int rol;
+        int id;
+        bool permitido;
+    } casos[] = {
+        {0, 1350, true},  {0, 521, true},   {0, 1436, true},   {0, 1443, true},   {9, 1350, true},
+        {8, 521, true},   {14, 1350, true}, {17, 521, true},   {10, 1350, false}, {12, 1350, false},
+        {10, 521, false}, {12, 521, false}, {10, 1436, true},  {12, 1443, true},  {10, 1440, true},
+        {10, 0, true},    {10, 1435, true}, {12, 1444, true},
+    };
+    const int antes = g_iRol;
+    for (const auto& c : casos) {
+        g_iRol = c.rol;
+        EXPECT_EQ(frmPrincipal::ComandoPermitido(c.id), c.permitido) << c.rol << " " << c.id;
+    }
+    // Refused: nothing is said, no run is taken, no window opens.
+    g_iRol = 10;
+    for (int id : {1350, 521}) {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        ejecutar(id);
+        EXPECT_EQ(sp->pending(), 0u) << id;
+        EXPECT_FALSE(basListados::EjecucionEnCurso()) << id;
+    }
+    // Allowed: the comparison reaches its gate.
+    bi::RegistrarPaginaMultifinca("GeneraWebTiempoPob", [](bool) {});
+    {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, "primero debe ejecutar la opción");
+        ejecutar(1436);
+        EXPECT_EQ(sp->pending(), 0u);
+    }
+    bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+    g_iRol = antes;
+}
+
 }  // namespace
 }  // namespace corv::test
