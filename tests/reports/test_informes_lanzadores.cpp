@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "app/cinta.h"
 #include "app/frmPrincipal.h"
@@ -28,6 +30,7 @@
 #include "reports/ventanas/frmIntervaloAnalisisArboles.h"
 #include "reports/ventanas/frmPartos.h"
 #include "reports/ventanas/frmPeriodoInforme.h"
+#include "sync/frmOpcionesWeb.h"
 
 namespace corv::test {
 namespace {
@@ -402,6 +405,58 @@ TEST_F(LanzadoresTest, AMultiFarmComparisonNeedsTheFarmsWebCode) {
     EXPECT_EQ(escritos, 0);
     EXPECT_FALSE(basListados::EjecucionEnCurso());
     EXPECT_TRUE(visores().isEmpty());
+    bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+}
+
+TEST_F(LanzadoresTest, TheOptionsDialogHandsMediansOrSumsToTheWriterAndItsCancelWritesNothing) {
+    db().exec("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtCodigoWeb', '1234')");
+    QList<bool> arbol, tiempo;
+    const auto escribir = [](const QString& ruta, const char* cuerpo) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cuerpo);
+    };
+    bi::RegistrarPaginaMultifinca("ImprimirArbolWebReproduccion", [&](bool medianas) {
+        arbol << medianas;
+        escribir(bi::RutaReporte(), "<H2>Arbol</H2>");
+    });
+    bi::RegistrarPaginaMultifinca("GeneraWebTiempoPob", [&](bool medianas) {
+        tiempo << medianas;
+        escribir(bi::RutaMultifinca(), "<H2>Población</H2>");
+    });
+    const auto elegir = [](bool sumas, bool aceptar) {
+        return en<frmOpcionesWeb>([sumas, aceptar](frmOpcionesWeb& d) {
+            EXPECT_TRUE(d.radMediana->isChecked());  // medians unless the user changes it
+            if (sumas) d.radSumatoria->click();
+            (aceptar ? d.cmdAceptar : d.cmdCancelar)->click();
+        });
+    };
+    {
+        Guion g({elegir(false, false)});
+        ejecutar(1436);
+    }
+    EXPECT_TRUE(tiempo.isEmpty());
+    EXPECT_TRUE(visores().isEmpty());
+    EXPECT_FALSE(basListados::EjecucionEnCurso());
+    {
+        Guion g({elegir(true, true)});
+        ejecutar(1436);
+    }
+    ASSERT_EQ(visores().size(), 1);
+    ASSERT_TRUE(visores().first()->webInforme->waitForLoad());  // the run is then given back
+    {
+        Guion g({elegir(false, true)});
+        ejecutar(1438);
+    }
+    EXPECT_EQ(tiempo, QList<bool>({false}));
+    EXPECT_EQ(arbol, QList<bool>({true}));
+    // A page by time in Multifinca.htm, a tree in Reporte.htm, each in a new viewer.
+    const auto v = visores();
+    ASSERT_EQ(v.size(), 2);
+    ASSERT_TRUE(v[1]->webInforme->waitForLoad());
+    EXPECT_EQ(v[0]->webInforme->url(), QUrl::fromLocalFile(bi::RutaMultifinca()));
+    EXPECT_EQ(v[1]->webInforme->url(), QUrl::fromLocalFile(bi::RutaReporte()));
+    bi::OlvidarPaginaMultifinca("ImprimirArbolWebReproduccion");
     bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
 }
 

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -372,6 +373,42 @@ TEST_F(VisorPaginasTest, OutsideATreeTheIndicatorWindowIsShortAndNothingIsRecomp
     clic("#marco");
     esperar([&] { return recalculos > 0 && principal->Indicador() == nullptr; });
     EXPECT_EQ(recalculos, 1);
+}
+
+TEST_F(VisorPaginasTest, SaveAsWritesTheActivePageAsUtf8HtmlAndAWindowWithoutPageGoesToThePrinter) {
+    frmInforme* visor = mostrar("<H2>Población de Ñandúes</H2>");
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    principal->mdi()->setActiveSubWindow(marco);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("copia.htm");
+    {
+        ScopedPrompter sp;
+        sp->expectSaveFile("");  // cancelled: nothing written
+        principal->mnuArGuardarComo_Click();
+        EXPECT_EQ(sp->pending(), 0u);
+        EXPECT_FALSE(QFile::exists(ruta));
+        sp->expectSaveFile(ruta);
+        principal->mnuArGuardarComo_Click();
+        EXPECT_EQ(sp->pending(), 0u);
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("Poblaci\xC3\xB3" "n de \xC3\x91" "and\xC3\xBA" "es"));  // UTF-8 bytes
+    EXPECT_TRUE(QString::fromUtf8(bytes).contains("<h2>Población de Ñandúes</h2>", Qt::CaseInsensitive));
+
+    // A child window with no page: its picture, after the printer dialog (here cancelled).
+    auto* sinPagina = new QWidget;
+    sinPagina->setObjectName("frmSinPagina");
+    QMdiSubWindow* otro = principal->mdi()->addSubWindow(sinPagina);
+    otro->show();
+    principal->mdi()->setActiveSubWindow(otro);
+    ScopedPrompter sp;
+    sp->expectPrinter(false);
+    principal->mnuArGuardarComo_Click();
+    EXPECT_EQ(sp->pending(), 0u);
+    otro->close();
 }
 
 TEST(PosicionIndicador, NearTheActiveWindowsCornerWithinTheScreensBand) {
