@@ -1,7 +1,9 @@
 // Clicks and keys in real pages shown in the program's viewers, bound to the main window:
 // report, economic, balance, series, custom-report and tree pages written to the marks the
 // page writers use, and a listing written by the listing engine itself.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -26,6 +28,9 @@
 #include "listings/basListados_pasos.h"
 #include "listings/frmGraficas.h"
 #include "listings/frmListado.h"
+#include "listings/frmPeriodoProyeccion.h"
+#include "reports/filter/frmReportes.h"
+#include "app/cinta.h"
 #include "pasture/frmDetallePotrero.h"
 #include "platform/chart/chartview.h"
 #include "platform/core/paths.h"
@@ -227,6 +232,70 @@ TEST_F(VisorListadoTest, ATotalHeadingChartsOneBarPerValue) {
     for (const auto& p : g->MyChart->content().series(0).points()) cuentas << p.value.value_or(-1);
     std::sort(cuentas.begin(), cuentas.end());
     EXPECT_EQ(cuentas, QList<double>({1, 2}));  // one male, two females
+}
+
+TEST_F(VisorListadoTest, TheInventoryOfCowsPastTheirFirstCalvingAndItsViewerAfterASecondListing) {
+    db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Presente, EsPajilla) VALUES "
+              "(1000, 'Lola', -1, '2016-01-01', -1, 0), (2000, 'Nube', -1, '2018-01-01', -1, 0), "
+              "(3000, 'Trueno', 0, '2016-01-01', -1, 0)");
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1000, 1, '2019-01-01'), (1000, 2, '2020-06-01'), "
+              "(2000, 1, '2021-01-01')");
+    paths::prepareDataDir();
+    {
+        // "Inventario General" with "Ver Filtro": the females past their first calving.
+        Guion g({en<frmPeriodoProyeccion>([](frmPeriodoProyeccion& d) {
+                     d.chkFiltro->setChecked(true);
+                     d.cmdAceptar_Click();
+                 }),
+                 en<frmReportes>([](frmReportes& w) {
+                     w.SeleccionarCualitativo("Sexo");
+                     for (int i = 0; i < w.lstIncluir->count(); ++i)
+                         if (w.lstIncluir->item(i)->text() == "Hembras") w.lstIncluir->item(i)->setCheckState(Qt::Checked);
+                     w.cuantitativos.value("NumeroParto")[0]->setText("1");
+                     w.cmdTerminar_Click();
+                 })});
+        const auto accion = cinta::accionDe(808);
+        ASSERT_TRUE(accion);
+        accion(*principal);
+    }
+    auto* primero = qobject_cast<frmListado*>(fListadoActual.data());
+    ASSERT_NE(primero, nullptr);
+    ASSERT_TRUE(primero->webListado->waitForLoad());
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == primero->webListado; }));
+    const QString pagina = primero->webListado->html();
+    EXPECT_TRUE(pagina.contains("Animal000000001000"));
+    EXPECT_FALSE(pagina.contains("Animal000000002000"));
+    EXPECT_FALSE(pagina.contains("Animal000000003000"));
+
+    // Her name opens her card; a total heading charts one bar per value of its column.
+    clic("[id='Animal000000001000'] nobr");
+    ASSERT_TRUE(esperar([] { return ventanas::buscar("frmAnimal") != nullptr; }));
+    EXPECT_EQ(g_lIDAnimalActual, 1000);
+    ventanas::cerrar("frmAnimal");
+    frmGraficas* g = grafica("[id^='totalColumna']");
+    ASSERT_NE(g, nullptr);
+    double total = 0;
+    for (const auto& p : g->MyChart->content().series(0).points()) total += p.value.value_or(0);
+    EXPECT_EQ(total, 1);
+
+    // A second listing takes the bond; activating the first viewer gives it back.
+    basListados::PasosListados(79);
+    auto* segundo = qobject_cast<frmListado*>(fListadoActual.data());
+    ASSERT_NE(segundo, nullptr);
+    ASSERT_NE(segundo, primero);
+    ASSERT_TRUE(segundo->webListado->waitForLoad());
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == segundo->webListado; }));
+    QMdiSubWindow* marco = nullptr;
+    for (QMdiSubWindow* s : principal->mdi()->subWindowList())
+        if (s->widget() == primero) marco = s;
+    ASSERT_NE(marco, nullptr);
+    principal->mdi()->setActiveSubWindow(marco);
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == primero->webListado; }));
+    g_lIDAnimalActual = 0;
+    clic("[id='Animal000000001000'] nobr");
+    ASSERT_TRUE(esperar([] { return ventanas::buscar("frmAnimal") != nullptr; }));
+    EXPECT_EQ(g_lIDAnimalActual, 1000);
+    ventanas::cerrar("frmAnimal");
 }
 
 TEST_F(VisorPaginasTest, EconomicRowsAndTheMineralBalanceAreCharted) {
