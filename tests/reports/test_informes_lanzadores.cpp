@@ -408,6 +408,36 @@ TEST_F(LanzadoresTest, AMultiFarmComparisonNeedsTheFarmsWebCode) {
     bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
 }
 
+TEST_F(LanzadoresTest, ReproductionByTimeAsksThePeriodAndOpensANewBoundViewer) {
+    int columnas = 0;
+    bi::RegistrarFamilia(1, 2, {[&](EscritorReporte& w) {
+                                    columnas = g_parametrosInforme.g_iNumeroColumnasInforme;
+                                    w.linea("<H2>Reproducción por tiempo</H2>");
+                                },
+                                {}});
+    for (int vez = 1; vez <= 2; ++vez) {
+        Guion guion({en<frmPeriodoInforme>([](frmPeriodoInforme& d) {
+            EXPECT_TRUE(d.chkFiltro->isVisibleTo(&d));  // "Ver Filtro" is offered
+            d.dtpFechaFinal->setDate(D("2023-12-31"));
+            d.txtNumeroPeriodos->setText("4");
+            d.cmdAceptar_Click();
+        })});
+        ejecutar(935);
+        ASSERT_EQ(visores().size(), vez);
+        // The run is held until the page is bound: then the next may start.
+        ASSERT_TRUE(visores().last()->webInforme->waitForLoad());
+        EXPECT_EQ(principal->m_docHTML, visores().last()->webInforme);
+    }
+    EXPECT_EQ(columnas, 4);
+    EXPECT_EQ(g_parametrosInforme.g_iModoInforme, 1);
+    // Each run its own viewer; the newest is the one bound once loaded.
+    const auto v = visores();
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_TRUE(v[1]->webInforme->html().contains("Reproducción por tiempo"));
+    EXPECT_FALSE(basListados::EjecucionEnCurso());
+    bi::OlvidarFamilia(1, 2);
+}
+
 TEST_F(LanzadoresTest, TheOptionsDialogHandsMediansOrSumsToTheWriterAndItsCancelWritesNothing) {
     db().exec("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtCodigoWeb', '1234')");
     QList<bool> arbol, tiempo;
