@@ -167,11 +167,41 @@ public:
     QPushButton* cmdGrafSalud;
     QLabel* lblAvisoPreventivaCurativa;
 
-    // ---- Calving panel (picHistoria(5)) ------------------------------------------------
+    // ---- Calving panel (picHistoria(5)); built and loaded in frmAnimal_partos.cpp ------
+    QGroupBox* fraDatosParto;
     QLineEdit* txtFechaParto;
-    QLineEdit* txtCriaParto;
+    QLabel* LabelPartoAnterior;
+    QLineEdit* txtFechaPartoAnterior;
+    QLineEdit* txtInterparto;
+    QLineEdit* txtTipoParto;
+    QGroupBox* fraCria;
+    QLabel* lblCria;
+    QLineEdit* txtCriaParto;  // its property "tag": the calf's IDAnimal
     QComboBox* cboCriaParto;
+    QLineEdit* txtSexoParto;
+    QLineEdit* txtPesoNacimientoCria;
+    QComboBox* cboCriaPeso;
+    QGroupBox* fraReproduccion;
+    QComboBox* cboServicioParto;
+    QLineEdit* txtTransferenciaEmbrion;
+    QLineEdit* txtMadreGenetica;
+    QComboBox* cboPalpacionParto;
     QLineEdit* txtFechaEsperada;
+    QLineEdit* txtPalpServ;
+    QComboBox* cboAbortos;
+    QLineEdit* txtDiasAbiertos;
+    QGroupBox* fraLeche;
+    QComboBox* cboLeche;
+    QLineEdit* txtOrdeno;  // "txtOrdeño"
+    QLineEdit* txtSecado;
+    QLineEdit* txtDuracion;
+    QLineEdit* txtLitros;
+    QLineEdit* txtPromedio;
+    QLineEdit* txtProduccion305Dias;
+    QLineEdit* txtPromedio305Dias;
+    QGroupBox* fraPesos;
+    QComboBox* cboPeso;
+    QComboBox* cboCondicion;
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -323,6 +353,8 @@ public:
 
     // ---- Calving panel ---------------------------------------------------------------
     void CargarDatosParto(int numeroParto);
+    // The calving of the selected tab may be deleted: no calf of it is association-registered.
+    bool ValidarBorrarParto(int numeroParto);
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------
@@ -390,6 +422,7 @@ protected:
 
 private:
     void construir();
+    void construirPanelParto();
     void conectar();
     void panelAlFrente(int panel);
     corv::db::Database& base() const;

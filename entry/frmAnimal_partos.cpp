@@ -1,0 +1,285 @@
+// The calving panel of the card (picHistoria(5)): its controls and its loader, a thin copy of
+// what partos::CargarDatosParto works out.
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "comun/ControlErrores.h"
+#include "comun/Globales.h"
+#include "entry/PanelParto.h"
+#include "entry/frmAnimal.h"
+#include "entry/frmAnimal_p.h"
+#include "platform/ui/cajafecha.h"
+
+using namespace corv;
+using namespace corv::ficha;
+
+namespace {
+
+QLineEdit* soloLectura(QWidget* padre, const char* nombre) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QString::fromUtf8(nombre));
+    t->setReadOnly(true);
+    return t;
+}
+QComboBox* listaPanel(QWidget* padre, const char* nombre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    QFont f = c->font();
+    f.setFamily(QStringLiteral("Monospace"));
+    f.setStyleHint(QFont::TypeWriter);
+    c->setFont(f);  // the lines are laid out by blank counts
+    return c;
+}
+QLabel* rotulo(QWidget* padre, const QString& texto, const char* nombre = nullptr) {
+    auto* l = new QLabel(texto, padre);
+    if (nombre) l->setObjectName(QString::fromUtf8(nombre));
+    return l;
+}
+QGroupBox* marco(QWidget* padre, const QString& titulo, const char* nombre) {
+    auto* g = new QGroupBox(titulo, padre);
+    g->setObjectName(QString::fromUtf8(nombre));
+    return g;
+}
+QPushButton* botonPanel(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromUtf8(nombre));
+    return b;
+}
+void llenar(QComboBox* c, const std::vector<partos::Linea>& lineas) {
+    QSignalBlocker b(c);
+    c->clear();
+    for (const auto& l : lineas) c->addItem(l.texto, l.item);
+    if (c->count() > 0) c->setCurrentIndex(0);
+}
+
+}  // namespace
+
+void frmAnimal::construirPanelParto() {
+    QWidget* p = picHistoria[5];
+    auto* pc = new QGridLayout(p);
+
+    fraDatosParto = marco(p, QString(), "fraDatosParto");
+    auto* dp = new QGridLayout(fraDatosParto);
+    txtFechaParto = soloLectura(fraDatosParto, "txtFechaParto");
+    LabelPartoAnterior = rotulo(fraDatosParto, QStringLiteral("Fecha parto anterior"), "LabelPartoAnterior");
+    txtFechaPartoAnterior = soloLectura(fraDatosParto, "txtFechaPartoAnterior");
+    txtInterparto = soloLectura(fraDatosParto, "txtInterparto");
+    txtTipoParto = soloLectura(fraDatosParto, "txtTipoParto");
+    dp->addWidget(rotulo(fraDatosParto, QStringLiteral("Fecha parto")), 0, 0);
+    dp->addWidget(txtFechaParto, 1, 0);
+    dp->addWidget(LabelPartoAnterior, 0, 1);
+    dp->addWidget(txtFechaPartoAnterior, 1, 1);
+    dp->addWidget(rotulo(fraDatosParto, QStringLiteral("Interparto")), 0, 2);
+    dp->addWidget(txtInterparto, 1, 2);
+    dp->addWidget(rotulo(fraDatosParto, QStringLiteral("Tipo Parto")), 0, 3);
+    dp->addWidget(txtTipoParto, 1, 3);
+
+    fraCria = marco(p, QStringLiteral("Cría"), "fraCria");
+    auto* cr = new QGridLayout(fraCria);
+    lblCria = rotulo(fraCria, QStringLiteral("Identificación"), "lblCria");
+    txtCriaParto = soloLectura(fraCria, "txtCriaParto");
+    cboCriaParto = listaPanel(fraCria, "cboCriaParto");
+    cboCriaParto->hide();
+    txtSexoParto = soloLectura(fraCria, "txtSexoParto");
+    txtPesoNacimientoCria = soloLectura(fraCria, "txtPesoNacimientoCria");
+    cboCriaPeso = listaPanel(fraCria, "cboCriaPeso");
+    cr->addWidget(lblCria, 0, 0);
+    cr->addWidget(txtCriaParto, 1, 0);
+    cr->addWidget(cboCriaParto, 1, 0);
+    cr->addWidget(rotulo(fraCria, QStringLiteral("Sexo")), 0, 1);
+    cr->addWidget(txtSexoParto, 1, 1);
+    cr->addWidget(rotulo(fraCria, QStringLiteral("Peso al Nacer")), 0, 2);
+    cr->addWidget(txtPesoNacimientoCria, 1, 2);
+    auto* cpl = new QHBoxLayout;
+    for (const char* t : {"Fecha", "Peso", "Gan. diaria"}) cpl->addWidget(rotulo(fraCria, QString::fromUtf8(t)));
+    cr->addLayout(cpl, 2, 0, 1, 3);
+    cr->addWidget(cboCriaPeso, 3, 0, 1, 3);
+
+    fraReproduccion = marco(p, QStringLiteral("Reproducción"), "fraReproduccion");
+    auto* rp = new QGridLayout(fraReproduccion);
+    cboServicioParto = listaPanel(fraReproduccion, "cboServicioParto");
+    txtTransferenciaEmbrion = soloLectura(fraReproduccion, "txtTransferenciaEmbrion");
+    txtMadreGenetica = soloLectura(fraReproduccion, "txtMadreGenetica");
+    cboPalpacionParto = listaPanel(fraReproduccion, "cboPalpacionParto");
+    txtFechaEsperada = soloLectura(fraReproduccion, "txtFechaEsperada");
+    txtPalpServ = soloLectura(fraReproduccion, "txtPalpServ");
+    cboAbortos = listaPanel(fraReproduccion, "cboAbortos");
+    txtDiasAbiertos = soloLectura(fraReproduccion, "txtDiasAbiertos");
+    auto encabezados = [&](std::initializer_list<std::pair<const char*, const char*>> r) {
+        auto* h = new QHBoxLayout;
+        for (auto [nombre, texto] : r) h->addWidget(rotulo(fraReproduccion, QString::fromUtf8(texto), nombre));
+        return h;
+    };
+    rp->addLayout(encabezados({{"lblServicios", "Servicios"}, {"lblToro", "Toro"}, {"lblRaza", "Raza"},
+                               {"lblResponsable", "Responsable"}}),
+                  0, 0, 1, 4);
+    rp->addWidget(cboServicioParto, 1, 0, 1, 4);
+    rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Embrión")), 2, 0);
+    rp->addWidget(txtTransferenciaEmbrion, 2, 1);
+    rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Madre Genética")), 2, 2);
+    rp->addWidget(txtMadreGenetica, 2, 3);
+    rp->addLayout(encabezados({{"lblPalpacion", "Palpación"}, {"lblDiasGestacion", "Días gest."},
+                               {"lblOvarioDer", "Ov.Der."}, {"lblOvarioIzq", "Ov.Izq."}, {"lblUtero", "Utero"},
+                               {"lblSecrecion", "Secreción"}, {"lblTratamiento", "Tratamiento"}}),
+                  3, 0, 1, 4);
+    rp->addWidget(cboPalpacionParto, 4, 0, 1, 4);
+    rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Parto esperado:")), 5, 0);
+    rp->addWidget(txtFechaEsperada, 5, 1);
+    rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Serv/palp")), 5, 2);
+    rp->addWidget(txtPalpServ, 5, 3);
+    rp->addLayout(encabezados({{"lblAbortos", "Abortos"}, {"lblObservaciones", "Observaciones"}}), 6, 0, 1, 4);
+    rp->addWidget(cboAbortos, 7, 0, 1, 4);
+    rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Días Abiertos")), 8, 0);
+    rp->addWidget(txtDiasAbiertos, 8, 1);
+
+    fraLeche = marco(p, QStringLiteral("Producción lechera"), "fraLeche");
+    auto* lc = new QGridLayout(fraLeche);
+    cboLeche = listaPanel(fraLeche, "cboLeche");
+    txtOrdeno = soloLectura(fraLeche, "txtOrdeño");
+    txtSecado = soloLectura(fraLeche, "txtSecado");
+    txtDuracion = soloLectura(fraLeche, "txtDuracion");
+    txtLitros = soloLectura(fraLeche, "txtLitros");
+    txtPromedio = soloLectura(fraLeche, "txtPromedio");
+    txtProduccion305Dias = soloLectura(fraLeche, "txtProduccion305Dias");
+    txtPromedio305Dias = soloLectura(fraLeche, "txtPromedio305Dias");
+    lc->addWidget(rotulo(fraLeche, QStringLiteral("    Controles lecheros:")), 0, 0);
+    lc->addWidget(cboLeche, 0, 1, 1, 3);
+    int fl = 1;
+    for (auto [texto, caja] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+             {"1er ordeño", txtOrdeno},
+             {"Secado", txtSecado},
+             {"Días lact.", txtDuracion},
+             {"Produc. Lactancia", txtLitros},
+             {"Promed. Dia/Lact.", txtPromedio},
+             {"Produc. 305 días", txtProduccion305Dias},
+             {"Promed. 305 días", txtPromedio305Dias}}) {
+        lc->addWidget(rotulo(fraLeche, QString::fromUtf8(texto)), fl / 2 + 1, (fl % 2) * 2);
+        lc->addWidget(caja, fl / 2 + 1, (fl % 2) * 2 + 1);
+        ++fl;
+    }
+
+    fraPesos = marco(p, QStringLiteral("Pesajes y condiciones corporales"), "fraPesos");
+    auto* ps = new QGridLayout(fraPesos);
+    cboPeso = listaPanel(fraPesos, "cboPeso");
+    cboCondicion = listaPanel(fraPesos, "cboCondicion");
+    auto* hp = new QHBoxLayout;
+    hp->addWidget(rotulo(fraPesos, QStringLiteral("Fecha"), "lblFechaPesaje"));
+    hp->addWidget(rotulo(fraPesos, QStringLiteral("Peso"), "lblPeso"));
+    hp->addWidget(rotulo(fraPesos, QStringLiteral("Gan. diaria"), "lblGananciaDiaria"));
+    ps->addLayout(hp, 0, 0);
+    ps->addWidget(cboPeso, 1, 0);
+    auto* hc = new QHBoxLayout;
+    hc->addWidget(rotulo(fraPesos, QStringLiteral("Fecha"), "lblFechaCondicionCorp"));
+    hc->addWidget(rotulo(fraPesos, QStringLiteral("Condición corporal"), "lblCondicionCorp"));
+    ps->addLayout(hc, 0, 1);
+    ps->addWidget(cboCondicion, 1, 1);
+
+    cmdServicios = botonPanel(p, "cmdServicios", QStringLiteral("Servicios ..."));
+    cmdPalpaciones = botonPanel(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
+    cmdPartos = botonPanel(p, "cmdPartos", QStringLiteral("Partos ..."));
+    cmdSecados = botonPanel(p, "cmdSecados", QStringLiteral("Secados ..."));
+    cmdControlLechero = botonPanel(p, "cmdControlLechero", QStringLiteral("Control lechero ..."));
+    cmdPesajes = botonPanel(p, "cmdPesajes", QStringLiteral("Pesajes ..."));
+    cmdCondicionesCorporales = botonPanel(p, "cmdCondicionesCorporales", QStringLiteral("Condición corporal ..."));
+    cmdDestete = botonPanel(p, "cmdDestete", QStringLiteral("Destete ..."));
+    cmdDesteteCrear = botonPanel(p, "cmdDesteteCrear", QStringLiteral("..."));
+    cmdBorrar = botonPanel(p, "cmdBorrar", QStringLiteral("Borrar Parto ..."));
+
+    pc->addWidget(fraDatosParto, 0, 0, 1, 2);
+    pc->addWidget(fraCria, 1, 0);
+    pc->addWidget(fraPesos, 1, 1);
+    pc->addWidget(fraReproduccion, 2, 0, 1, 2);
+    pc->addWidget(fraLeche, 3, 0, 1, 2);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* x : {cmdServicios, cmdPalpaciones, cmdPartos, cmdSecados, cmdControlLechero, cmdPesajes,
+                           cmdCondicionesCorporales, cmdDestete, cmdDesteteCrear, cmdBorrar})
+        botones->addWidget(x);
+    pc->addLayout(botones, 4, 0, 1, 2);
+    pc->setRowStretch(5, 1);
+}
+
+bool frmAnimal::ValidarBorrarParto(int numeroParto) {
+    Procedimiento p(QStringLiteral("ValidarBorrarParto"), kObjeto);
+    p.paso = 1;
+    bool resultado = true;
+    p.ejecutar([&] { resultado = partos::ValidarBorrarParto(base(), IDAnimalSeleccionado(), numeroParto); });
+    return resultado;
+}
+
+void frmAnimal::CargarDatosParto(int numeroParto) {
+    Procedimiento p(QStringLiteral("CargarDatosParto"), kObjeto);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Cursor {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    if (cmdApply->text() == QLatin1String("C&errar")) cmdApply->setText(QStringLiteral("Aplicar"));
+    txtFechaPartoAnterior->clear();
+
+    p.paso = 1;
+    partos::DatosParto d;
+    if (!p.ejecutar([&] {
+            d = partos::CargarDatosParto(base(), IDAnimalSeleccionado(), numeroParto, dtpNacimiento->date());
+        }))
+        return;
+
+    p.paso = 2;
+    fraDatosParto->setVisible(d.marcosParto);
+    fraLeche->setVisible(d.marcosParto);
+    if (d.marcosParto) {
+        txtFechaParto->setText(d.fechaParto);
+        txtTipoParto->setText(d.tipoParto);
+        LabelPartoAnterior->setText(d.etiquetaAnterior);
+        txtFechaPartoAnterior->setText(d.fechaPartoAnterior);
+        txtInterparto->setText(d.interparto);
+    }
+    txtCriaParto->setText(d.criaParto);
+    txtCriaParto->setProperty("tag", d.criaParto.isEmpty() ? QString() : QString::number(d.idCria));
+    txtSexoParto->setText(d.sexoParto);
+    txtPesoNacimientoCria->setText(d.pesoNacimiento);
+    llenar(cboCriaPeso, d.criaPeso);
+    if (d.gemelos) {
+        CargarComboCriaParto(d.nombreCria, d.idCria1, d.nombreCria2, d.idCria2);
+        QSignalBlocker b(cboCriaParto);
+        cboCriaParto->setCurrentIndex(0);
+    } else {
+        cboCriaParto->hide();
+    }
+
+    p.paso = 3;
+    // The card's locks (a technician's role, events closed to the user) keep the button off.
+    const bool bloqueado = RolTecnicoLMBN(g_iRol) || !cmdServicios->isEnabled();
+    cmdBorrar->setEnabled(d.borrarHabilitado && !bloqueado);
+
+    p.paso = 4;
+    llenar(cboServicioParto, d.servicios);
+    txtTransferenciaEmbrion->setText(d.transferencia);
+    txtMadreGenetica->setText(d.madreGenetica);
+    llenar(cboPalpacionParto, d.palpaciones);
+    txtFechaEsperada->setText(d.fechaEsperada);
+    txtPalpServ->setText(d.palpServ);
+    llenar(cboAbortos, d.abortos);
+    llenar(cboPeso, d.peso);
+    llenar(cboCondicion, d.condicion);
+
+    p.paso = 5;
+    llenar(cboLeche, d.leche);
+    txtOrdeno->setText(d.ordeno);
+    txtSecado->setText(d.secado);
+    txtDuracion->setText(d.duracion);
+    txtLitros->setText(d.litros);
+    txtPromedio->setText(d.promedio);
+    txtProduccion305Dias->setText(d.produccion305);
+    txtPromedio305Dias->setText(d.promedio305);
+    for (QLineEdit* t : {txtOrdeno, txtSecado, txtLitros, txtProduccion305Dias, txtPromedio, txtDuracion})
+        t->setEnabled(false);
+    txtProduccion305Dias->setEnabled(d.produccion305Habilitada);
+    txtSecado->setEnabled(d.secadoHabilitado);
+    if (d.diasAbiertos) txtDiasAbiertos->setText(*d.diasAbiertos);
+}
