@@ -213,9 +213,29 @@ public:
     QPushButton* cmdDesteteCrear;
     QPushButton* cmdBorrar;
 
-    // ---- Editing grid (picHistoria(6)) -------------------------------------------------
+    // ---- Editing grid (picHistoria(6)); frmAnimal_edicion.cpp ----------------------------
     corv::grid::DataGrid grdEditar;
     corv::grid::GridView* vwEditar;
+    // The kind the grid shows and the date of its calving (null: none). The record tab
+    // already names a control dtFechaParto, so the calving date of the grid is kept apart.
+    QString strOpcion;
+    QDate dtFechaPartoEditar;
+    // The services row's bull when its last cell edit began.
+    qint32 lngIDToroAnterior = 0;
+    void EditarDatos(const QString& clase, int numeroParto, qint32 idAnimal);
+    void CargarComboFijoEditar(const QString& campo, int columna);
+    void CargarComboIDtoroEditar(int columna);
+    void CargarComboGeneralEditar(int columna);
+    void grdEditar_BeforeColEdit(int col);
+    void grdEditar_BeforeColUpdate(int col, const QVariant& anterior, bool& cancel);
+    void grdEditar_AfterColEdit(int col);
+    void grdEditar_BeforeUpdate(bool& cancel);
+    void grdEditar_AfterUpdate();
+    void grdEditar_BeforeDelete(bool& cancel);
+    void grdEditar_Error(int error, int& respuesta);
+    void grdEditar_LostFocus();
+    // Removes the straw issue of a deleted service (the data-entry window calls it too).
+    void EliminarSalidaSemen(qint32 toro, const QDate& fecha);
 
     // ---- Breeder tab (picHistoria(7)) --------------------------------------------------
     QLineEdit* txtCriador;
@@ -423,6 +443,10 @@ protected:
 private:
     void construir();
     void construirPanelParto();
+    std::shared_ptr<corv::grid::GridEvents> eventosEditar_;
+    // The stored bull and date of the services row being written.
+    qint32 m_toroGuardado = 0;
+    QDate m_fechaGuardada;
     void conectar();
     void panelAlFrente(int panel);
     corv::db::Database& base() const;
