@@ -1,6 +1,9 @@
 #include "entry/EdicionParto.h"
 
+#include <algorithm>
+
 #include "comun/basFunciones_registros.h"
+#include "herd/CAnimal.h"
 #include "platform/core/conv.h"
 #include "platform/grid/datagrid.h"
 
@@ -218,6 +221,36 @@ int MoverSalidaSemen(db::Database& db, qint32 toroAnterior, const QDate& fechaAn
                                   "WHERE IDSalida = (SELECT MAX(IDSalida) FROM SalidasSemen "
                                   "WHERE IDElemento = ? AND Fecha = ?)"),
                    {toro, conv::dateToDb(fecha), toroAnterior, iso(fechaAnterior)});
+}
+
+bool BorrarParto(const std::shared_ptr<db::Database>& db, qint32 madre, int n) {
+    db::Transaction t(*db);
+    QDate fechaParto;
+    std::vector<qint32> crias;
+    auto q = db->query(QStringLiteral("SELECT Fecha, IDCria, IDCria2 FROM Partos WHERE IDAnimal = ? AND IDParto = ?"),
+                       {madre, n});
+    while (q.next()) {
+        const QDate f = conv::dateFromDb(q.value(QStringLiteral("Fecha")), false);
+        if (!fechaParto.isValid() && f.isValid()) fechaParto = f;
+        for (const char* campo : {"IDCria", "IDCria2"}) {
+            const qint32 id = conv::toInt(q.value(QString::fromLatin1(campo)));
+            if (id != 0 && id != madre && std::find(crias.begin(), crias.end(), id) == crias.end()) crias.push_back(id);
+        }
+    }
+    for (qint32 cria : crias) {
+        CAnimal animal;
+        if (!animal.BorraAnimal(cria, db)) return false;
+    }
+    if (fechaParto.isValid()) {
+        const db::Params valores{madre, iso(fechaParto)};
+        basFunciones::EliminarRegistrando(*db, 16, "GuidCalorServicio", "IDAnimal = ? AND Fecha >= ?", valores);
+        basFunciones::EliminarRegistrando(*db, 102, "GuidPalpacion", "IDAnimal = ? AND Fecha >= ?", valores);
+        basFunciones::EliminarRegistrando(*db, 25, "GuidControlLechero", "IDAnimal = ? AND Fecha >= ?", valores);
+        basFunciones::EliminarRegistrando(*db, 118, "GuidSecado", "IDAnimal = ? AND Fecha >= ?", valores);
+    }
+    basFunciones::EliminarRegistrando(*db, 103, "GuidParto", "IDAnimal = ? AND IDParto = ?", {madre, n});
+    t.commit();
+    return true;
 }
 
 }  // namespace corv::partos

@@ -58,4 +58,11 @@ void EliminarSalidaSemen(db::Database& db, qint32 toro, const QDate& fecha);
 int MoverSalidaSemen(db::Database& db, qint32 toroAnterior, const QDate& fechaAnterior, qint32 toro,
                      const QDate& fecha);
 
+// Deletes calving n of the female in one transaction: every calf of every row of the
+// calving with its whole history, her heats and services, palpations, milk recordings and
+// drying off on or after the calving's stored date (none when it has no date), and the
+// calving's rows, each with its deletion-log rows. False, with nothing deleted, when a
+// step did not finish.
+bool BorrarParto(const std::shared_ptr<db::Database>& db, qint32 madre, int numeroParto);
+
 }  // namespace corv::partos

@@ -375,6 +375,8 @@ public:
     void CargarDatosParto(int numeroParto);
     // The calving of the selected tab may be deleted: no calf of it is association-registered.
     bool ValidarBorrarParto(int numeroParto);
+    // "Borrar Parto ...": the calving of the selected tab with its calves and later events.
+    void cmdBorrar_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

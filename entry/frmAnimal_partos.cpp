@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "entry/EdicionParto.h"
 #include "entry/PanelParto.h"
 #include "entry/frmAnimal.h"
 #include "entry/frmAnimal_p.h"
 #include "platform/ui/cajafecha.h"
+#include "platform/ui/prompter.h"
 
 using namespace corv;
 using namespace corv::ficha;
@@ -203,6 +206,7 @@ void frmAnimal::construirPanelParto() {
         botones->addWidget(x);
     pc->addLayout(botones, 4, 0, 1, 2);
     pc->setRowStretch(5, 1);
+    connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
 }
 
 bool frmAnimal::ValidarBorrarParto(int numeroParto) {
@@ -282,4 +286,52 @@ void frmAnimal::CargarDatosParto(int numeroParto) {
     txtProduccion305Dias->setEnabled(d.produccion305Habilitada);
     txtSecado->setEnabled(d.secadoHabilitado);
     if (d.diasAbiertos) txtDiasAbiertos->setText(*d.diasAbiertos);
+}
+
+void frmAnimal::cmdBorrar_Click() {
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    const int numeroParto = clave.mid(5, 2).toInt();
+    const qint32 madre = IDAnimalSeleccionado();
+    // The button's state is not trusted: the card's locks, an existing female and the
+    // deletion rule are checked again here.
+    if (madre == 0 || RolTecnicoLMBN(g_iRol) || !cmdServicios->isEnabled()) return;
+    Procedimiento p(QStringLiteral("cmdBorrar_Click"), kObjeto);
+    p.paso = 1;
+    bool permitido = false;
+    if (!p.ejecutar([&] {
+            permitido = base().scalar(QStringLiteral("SELECT COUNT(*) FROM Animales WHERE IDAnimal = ?"), {madre}).toInt() > 0 &&
+                        !partos::BuscarVentana(base(), madre, numeroParto).siguiente.isValid() &&
+                        partos::ValidarBorrarParto(base(), madre, numeroParto);
+        }))
+        return;
+    if (!permitido) {
+        cmdBorrar->setEnabled(false);
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Al borrar este parto se borra toda la información asociada. Desea continuar ?."),
+                   ui::vbYesNo) != ui::vbYes)
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Cursor {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    p.paso = 2;
+    bool borrado = false;
+    if (!p.ejecutar([&] { borrado = partos::BorrarParto(g_dbFinca, madre, numeroParto); }) || !borrado) return;
+
+    p.paso = 3;
+    const int posicion = tabHistoria->currentIndex();
+    QuitarTab(posicion);
+    if (posicion > 0) SeleccionarTab(posicion - 1);
+
+    p.paso = 4;
+    LeeIdentificaciones();
+    const qint32 numero = NumeroDeTexto(txtNumero->text());
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    if (selector) {
+        QSignalBlocker b(selector);
+        selector->setCurrentIndex(selector->findData(numero));
+    }
 }
