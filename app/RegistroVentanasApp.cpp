@@ -11,6 +11,7 @@
 #include "entry/frmAnimal.h"
 #include "herd/frmAnimalIdentificacion.h"
 #include "herd/frmGridGrupos.h"
+#include "herd/health/frmCriasCandidatas.h"
 #include "herd/frmRazas.h"
 #include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
@@ -38,6 +39,13 @@ void registrarVentanas() {
             w->Preparar(a.value(0).toInt(), a.value(1).toString());
             abrirModal(QStringLiteral("frmValorActual"));
         }
+    });
+    // The animals born on a calving's day, offered as its calf (the mother, the day).
+    registrarApertura(QStringLiteral("frmCriasCandidatas"), [](const QVariantList& a) {
+        frmCriasCandidatas dialogo(g_frmPrincipal);
+        dialogo.pIdMadre = a.value(0).toInt();
+        dialogo.pNacimiento = a.value(1).toDate();
+        dialogo.exec();
     });
     // The card's coded-name dialog on the animal and its birth year.
     registrarApertura(QStringLiteral("frmAnimalIdentificacion"), [](const QVariantList& a) {

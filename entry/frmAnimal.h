@@ -377,6 +377,18 @@ public:
     bool ValidarBorrarParto(int numeroParto);
     // "Borrar Parto ...": the calving of the selected tab with its calves and later events.
     void cmdBorrar_Click();
+    // The panel's openers: F2 in a list (or in txtSecado) and a double-click on a section's
+    // label open the editing grid on the section's kind for the calving of the selected tab.
+    void AbrirEdicionParto(const QString& clase);
+    void EditarServicios();
+    void EditarPalpaciones();
+    void EditarControlesLecheros();
+    void EditarSecados();
+    void PanelParto_KeyUp(QWidget* control, int tecla);
+    void PanelParto_DblClick(QWidget* etiqueta);
+    void cboCriaParto_Click();
+    void lblCria_DblClick();
+    void MostrarCriasCandidatas(const QDate& fecha);
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

@@ -1,6 +1,8 @@
 // The calving panel of the card (picHistoria(5)): its controls and its loader, a thin copy of
 // what partos::CargarDatosParto works out.
 #include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "comun/ControlErrores.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/Globales.h"
 #include "entry/EdicionParto.h"
 #include "entry/PanelParto.h"
@@ -55,6 +58,23 @@ QPushButton* botonPanel(QWidget* padre, const char* nombre, const QString& texto
     b->setObjectName(QString::fromUtf8(nombre));
     return b;
 }
+// The panel's keys and double-clicks, handed to the card's handlers.
+class FiltroPanelParto : public QObject {
+public:
+    explicit FiltroPanelParto(frmAnimal* f) : QObject(f), f_(f) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2)
+            f_->PanelParto_KeyUp(w, 113);
+        else if (w && e->type() == QEvent::MouseButtonDblClick)
+            f_->PanelParto_DblClick(w);
+        return false;
+    }
+
+private:
+    frmAnimal* f_;
+};
+
 void llenar(QComboBox* c, const std::vector<partos::Linea>& lineas) {
     QSignalBlocker b(c);
     c->clear();
@@ -152,7 +172,7 @@ void frmAnimal::construirPanelParto() {
     txtPromedio = soloLectura(fraLeche, "txtPromedio");
     txtProduccion305Dias = soloLectura(fraLeche, "txtProduccion305Dias");
     txtPromedio305Dias = soloLectura(fraLeche, "txtPromedio305Dias");
-    lc->addWidget(rotulo(fraLeche, QStringLiteral("    Controles lecheros:")), 0, 0);
+    lc->addWidget(rotulo(fraLeche, QStringLiteral("    Controles lecheros:"), "lblControlesLecheros"), 0, 0);
     lc->addWidget(cboLeche, 0, 1, 1, 3);
     int fl = 1;
     for (auto [texto, caja] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
@@ -163,7 +183,9 @@ void frmAnimal::construirPanelParto() {
              {"Promed. Dia/Lact.", txtPromedio},
              {"Produc. 305 días", txtProduccion305Dias},
              {"Promed. 305 días", txtPromedio305Dias}}) {
-        lc->addWidget(rotulo(fraLeche, QString::fromUtf8(texto)), fl / 2 + 1, (fl % 2) * 2);
+        QLabel* l = rotulo(fraLeche, QString::fromUtf8(texto));
+        if (caja == txtSecado) l->setObjectName(QStringLiteral("lblSecado"));
+        lc->addWidget(l, fl / 2 + 1, (fl % 2) * 2);
         lc->addWidget(caja, fl / 2 + 1, (fl % 2) * 2 + 1);
         ++fl;
     }
@@ -207,6 +229,15 @@ void frmAnimal::construirPanelParto() {
     pc->addLayout(botones, 4, 0, 1, 2);
     pc->setRowStretch(5, 1);
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
+    connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
+    auto* filtro = new FiltroPanelParto(this);
+    for (QWidget* w : {static_cast<QWidget*>(cboServicioParto), static_cast<QWidget*>(cboPalpacionParto),
+                       static_cast<QWidget*>(cboAbortos), static_cast<QWidget*>(cboLeche), static_cast<QWidget*>(txtSecado),
+                       static_cast<QWidget*>(cboPeso), static_cast<QWidget*>(cboCondicion), static_cast<QWidget*>(lblCria)})
+        w->installEventFilter(filtro);
+    for (QLabel* l : p->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lbl"))) l->installEventFilter(filtro);
+    for (QLabel* l : fraLeche->findChildren<QLabel*>()) l->installEventFilter(filtro);
 }
 
 bool frmAnimal::ValidarBorrarParto(int numeroParto) {
@@ -334,4 +365,88 @@ void frmAnimal::cmdBorrar_Click() {
         QSignalBlocker b(selector);
         selector->setCurrentIndex(selector->findData(numero));
     }
+}
+
+// ---- Openers -------------------------------------------------------------------------------
+
+void frmAnimal::AbrirEdicionParto(const QString& clase) {
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct Cursor {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    EditarDatos(clase, clave.mid(5, 2).toInt(), IDAnimalSeleccionado());
+}
+
+void frmAnimal::EditarServicios() { AbrirEdicionParto(QStringLiteral("Servicios")); }
+void frmAnimal::EditarPalpaciones() { AbrirEdicionParto(QStringLiteral("Palpaciones")); }
+void frmAnimal::EditarControlesLecheros() { AbrirEdicionParto(QStringLiteral("Leche")); }
+void frmAnimal::EditarSecados() { AbrirEdicionParto(QStringLiteral("Secado")); }
+
+void frmAnimal::PanelParto_KeyUp(QWidget* control, int tecla) {
+    if (tecla != 113) return;
+    if (control == cboServicioParto) EditarServicios();
+    else if (control == cboPalpacionParto) EditarPalpaciones();
+    else if (control == cboAbortos) AbrirEdicionParto(QStringLiteral("Abortos"));
+    else if (control == cboLeche) EditarControlesLecheros();
+    else if (control == txtSecado) EditarSecados();
+    else if (control == cboPeso) AbrirEdicionParto(QStringLiteral("Peso"));
+    else if (control == cboCondicion) AbrirEdicionParto(QStringLiteral("Condicion"));
+}
+
+void frmAnimal::PanelParto_DblClick(QWidget* etiqueta) {
+    const QString n = etiqueta->objectName();
+    auto es = [&](std::initializer_list<const char*> nombres) {
+        for (const char* x : nombres)
+            if (n == QLatin1String(x)) return true;
+        return false;
+    };
+    if (es({"lblServicios", "lblToro", "lblRaza", "lblResponsable"})) EditarServicios();
+    else if (es({"lblPalpacion", "lblDiasGestacion", "lblOvarioDer", "lblOvarioIzq", "lblUtero", "lblSecrecion",
+                 "lblTratamiento"}))
+        EditarPalpaciones();
+    else if (es({"lblAbortos", "lblObservaciones"})) AbrirEdicionParto(QStringLiteral("Abortos"));
+    else if (es({"lblControlesLecheros"})) EditarControlesLecheros();
+    else if (es({"lblSecado"})) EditarSecados();
+    else if (es({"lblPeso", "lblFechaPesaje", "lblGananciaDiaria"})) AbrirEdicionParto(QStringLiteral("Peso"));
+    else if (es({"lblCondicionCorp", "lblFechaCondicionCorp"})) AbrirEdicionParto(QStringLiteral("Condicion"));
+    else if (es({"lblCria"})) lblCria_DblClick();
+}
+
+void frmAnimal::cboCriaParto_Click() {
+    Procedimiento p(QStringLiteral("cboCriaParto_Click"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        const auto fila = base().firstRow(QStringLiteral("SELECT Sexo FROM Animales WHERE IDAnimal = ?"),
+                                          {cboCriaParto->currentData()});
+        if (!fila) txtSexoParto->clear();
+        else txtSexoParto->setText(conv::toInt(fila->value(QStringLiteral("Sexo"))) != 0 ? QStringLiteral("Hembra")
+                                                                                          : QStringLiteral("Macho"));
+    });
+}
+
+void frmAnimal::lblCria_DblClick() {
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    if (txtCriaParto->text().isEmpty() && cboCriaParto->isHidden()) {
+        // A calving without a calf: the animals born on its day, when it has one.
+        const QDate fecha = partos::BuscarVentana(base(), IDAnimalSeleccionado(), clave.mid(5, 2).toInt()).fecha;
+        if (fecha.isValid()) MostrarCriasCandidatas(fecha);
+        return;
+    }
+    const QString nombre = cboCriaParto->isVisible() ? cboCriaParto->currentText() : txtCriaParto->text();
+    const qint32 id = conv::toInt(base().scalar(QStringLiteral("SELECT IDAnimal FROM Animales WHERE Nombre = ?"), {nombre}));
+    if (id == 0) return;
+    if (!MostrarAnimal(id)) {
+        LeeIdentificaciones();
+        MostrarAnimal(id);
+    }
+}
+
+void frmAnimal::MostrarCriasCandidatas(const QDate& fecha) {
+    // The tab is read before the modal window: the card may reload while it is open.
+    const int numeroParto = ClaveSeleccionada().mid(5, 2).toInt();
+    ventanas::abrirCon(QStringLiteral("frmCriasCandidatas"), {IDAnimalSeleccionado(), fecha});
+    CargarDatosParto(numeroParto);
 }

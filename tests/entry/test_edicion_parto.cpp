@@ -1,11 +1,16 @@
 // The card's editing grid over a calving's events: the rows each kind shows, its lists,
 // and the grid driven through its events with the stamps, the straw issues and the
 // deletion log checked in the farm file.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include "entry/EdicionParto.h"
 #include "entry/ficha_soporte.h"
+#include "herd/health/frmCriasCandidatas.h"
 
 using namespace corv;
 
@@ -219,6 +224,56 @@ TEST_F(EdicionPartoTest, AMemberFarmMayNotChangeOrDeleteRowsBeforeTheRegistratio
     EXPECT_FALSE(g.editCellValue(0, QDate(2021, 5, 1)));
     g.cancelRowEdit();
     g_iRol = 0;
+}
+
+TEST_F(EdicionPartoTest, PanelKeysAndLabelsOpenTheirKindAndTheCalfLabelMovesTheCard) {
+    parto(0, {});
+    parto(1, QDate(2021, 3, 1));
+    parto(2, QDate(2022, 3, 1));
+    servicio(QDate(2021, 5, 1), 0);
+    db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (1000, '2021-04-01', 400)");
+    auto* f = fichaEnParto("Parto01");
+
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f->cboPeso, &enter);
+    EXPECT_NE(f->cmdApply->text(), "C&errar");
+    QKeyEvent f2(QEvent::KeyRelease, Qt::Key_F2, Qt::ShiftModifier);
+    QApplication::sendEvent(f->cboPeso, &f2);
+    EXPECT_EQ(f->strOpcion, "Peso");
+    EXPECT_EQ(f->cmdApply->text(), "C&errar");
+    EXPECT_EQ(f->grdEditar.rowCount(), 1);
+    f->cmdApply_Click();
+
+    auto* toroLbl = f->findChild<QLabel*>("lblToro");
+    ASSERT_NE(toroLbl, nullptr);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(toroLbl, &doble);
+    EXPECT_EQ(f->strOpcion, "Servicios");
+    EXPECT_EQ(f->dtFechaPartoEditar, QDate(2021, 3, 1));
+    f->cmdApply_Click();
+
+    // A calving without a calf: the animals born that day are offered; one chosen becomes
+    // its calf and the panel shows it.
+    animal(5001, "Nacida", true, QDate(2021, 3, 1));
+    f->SeleccionarTab(f->IndiceTab("Parto01"));
+    ASSERT_EQ(f->ClaveSeleccionada(), "Parto01");
+    alMostrar<frmCriasCandidatas>([](frmCriasCandidatas* w) {
+        ASSERT_EQ(w->lstCriasCandidatas->count(), 1);
+        w->lstCriasCandidatas->setCurrentRow(0);
+        w->lstCriasCandidatas->item(0)->setCheckState(Qt::Checked);
+        w->lstCriasCandidatas_ItemCheck(0);
+        w->cmdAceptar_Click();
+    });
+    prompter->expectMsgBox(ui::vbOK, "Cría asignada al parto satisfactoriamente.");
+    f->lblCria_DblClick();
+    EXPECT_EQ(f->txtCriaParto->text(), "Nacida");
+    EXPECT_EQ(f->txtSexoParto->text(), "Hembra");
+
+    // The calf label then moves the card to the calf, whom the selector did not list yet.
+    f->SeleccionarTab(f->IndiceTab("Parto01"));
+    f->lblCria_DblClick();
+    EXPECT_EQ(f->IDAnimalSeleccionado(), 5001);
 }
 
 }  // namespace
