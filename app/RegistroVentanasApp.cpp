@@ -7,6 +7,7 @@
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "comun/Globales.h"
+#include "comun/Graficos.h"
 #include "comun/RegistroVentanas.h"
 #include "entry/frmAnimal.h"
 #include "herd/frmAnimalIdentificacion.h"
@@ -16,7 +17,9 @@
 #include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
 #include "herd/frmValorActual.h"
+#include "listings/frmGraficas.h"
 #include "listings/frmPeriodoProyeccion.h"
+#include "platform/chart/chartview.h"
 
 namespace corv::app {
 
@@ -39,6 +42,17 @@ void registrarVentanas() {
             w->Preparar(a.value(0).toInt(), a.value(1).toString());
             abrirModal(QStringLiteral("frmValorActual"));
         }
+    });
+    // A new general chart window, drawn by the caller (the animal card's charts).
+    registrarApertura(QStringLiteral("frmGraficas"), [](const QVariantList& a) {
+        const QString titulo = a.value(0).toString();
+        auto* w = new frmGraficas;
+        w->setWindowTitle(titulo);
+        if (const auto dibujo = a.value(3).value<DibujoGrafico>()) dibujo(w->MyChart->content());
+        w->m_Tipo = a.value(1).toInt();
+        w->m_EstiloGrafico = a.value(2).toInt();
+        if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
+        mostrar(w);
     });
     // The animals born on a calving's day, offered as its calf (the mother, the day).
     registrarApertura(QStringLiteral("frmCriasCandidatas"), [](const QVariantList& a) {

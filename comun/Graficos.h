@@ -15,13 +15,24 @@
 //
 // Every chart window calls CierraGrafico(caption) when it unloads.
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
 
+namespace corv::chart {
+class Chart;
+}
+
 namespace corv {
+
+// What an opener draws on a new chart window's MyChart. The card, below the listings'
+// windows, opens frmGraficas through the registry with {caption, m_Tipo, m_EstiloGrafico,
+// DibujoGrafico}; the opener makes the window, draws, lists it in colGraficos and shows it.
+using DibujoGrafico = std::function<void(chart::Chart&)>;
 
 class ColeccionGraficos {
 public:
@@ -78,3 +89,5 @@ void TextoEdad(qint32 dias, QString& texto);
 QString TextoEdad(qint32 dias);
 
 }  // namespace corv
+
+Q_DECLARE_METATYPE(corv::DibujoGrafico)

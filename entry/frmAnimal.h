@@ -202,6 +202,8 @@ public:
     QGroupBox* fraPesos;
     QComboBox* cboPeso;
     QComboBox* cboCondicion;
+    QPushButton* cmdGrafPeso;      // "Graf. Peso" of the female
+    QPushButton* cmdCriaGrafPeso;  // "Graf. Peso" of the calf
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -389,6 +391,13 @@ public:
     void cboCriaParto_Click();
     void lblCria_DblClick();
     void MostrarCriasCandidatas(const QDate& fecha);
+
+    // ---- Charts (frmAnimal_graficas.cpp) -------------------------------------------------
+    // The weight curve of an animal in a chart window captioned after its identification;
+    // a window of that caption already open only comes to the front.
+    void GraficaPesaje(qint32 idAnimal, const QString& identificacion);
+    void cmdGrafPeso_Click();
+    void cmdCriaGrafPeso_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

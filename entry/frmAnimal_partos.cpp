@@ -124,6 +124,8 @@ void frmAnimal::construirPanelParto() {
     for (const char* t : {"Fecha", "Peso", "Gan. diaria"}) cpl->addWidget(rotulo(fraCria, QString::fromUtf8(t)));
     cr->addLayout(cpl, 2, 0, 1, 3);
     cr->addWidget(cboCriaPeso, 3, 0, 1, 3);
+    cmdCriaGrafPeso = botonPanel(fraCria, "cmdCriaGrafPeso", QStringLiteral("Graf. Peso"));
+    cr->addWidget(cmdCriaGrafPeso, 4, 2);
 
     fraReproduccion = marco(p, QStringLiteral("Reproducción"), "fraReproduccion");
     auto* rp = new QGridLayout(fraReproduccion);
@@ -205,6 +207,8 @@ void frmAnimal::construirPanelParto() {
     hc->addWidget(rotulo(fraPesos, QStringLiteral("Condición corporal"), "lblCondicionCorp"));
     ps->addLayout(hc, 0, 1);
     ps->addWidget(cboCondicion, 1, 1);
+    cmdGrafPeso = botonPanel(fraPesos, "cmdGrafPeso", QStringLiteral("Graf. Peso"));
+    ps->addWidget(cmdGrafPeso, 2, 0);
 
     cmdServicios = botonPanel(p, "cmdServicios", QStringLiteral("Servicios ..."));
     cmdPalpaciones = botonPanel(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
@@ -229,6 +233,8 @@ void frmAnimal::construirPanelParto() {
     pc->addLayout(botones, 4, 0, 1, 2);
     pc->setRowStretch(5, 1);
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
+    connect(cmdGrafPeso, &QPushButton::clicked, this, [this] { cmdGrafPeso_Click(); });
+    connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);
     for (QWidget* w : {static_cast<QWidget*>(cboServicioParto), static_cast<QWidget*>(cboPalpacionParto),
