@@ -74,4 +74,36 @@ void DibujarPesaje(chart::Chart& c, const QString& titulo, const std::vector<Pun
     y.setLabelDecimals(0);
 }
 
+std::vector<PuntoGrafica> PuntosCondicion(db::Database& db, qint32 id) {
+    const QDate nacimiento =
+        conv::dateFromDb(db.scalar(QStringLiteral("SELECT Nacimiento FROM Animales WHERE IDAnimal = ?"), {id}), false);
+    std::vector<PuntoGrafica> puntos;
+    auto q = db.query(QStringLiteral("SELECT Fecha, Condicion FROM CondicionCorporal WHERE IDAnimal = ? ORDER BY Fecha, rowid"),
+                      {id});
+    while (q.next()) {
+        const QDate f = conv::dateFromDb(q.value(QStringLiteral("Fecha")), false);
+        puntos.push_back({TextoEdad(conv::daysBetween(nacimiento, f)), conv::toNumber(q.value(QStringLiteral("Condicion")))});
+    }
+    return puntos;
+}
+
+void DibujarCondicion(chart::Chart& c, const QString& titulo, const std::vector<PuntoGrafica>& puntos) {
+    c.removeAllSeries();
+    c.clearTitles();
+    chart::Series& s = c.addSeries(QStringLiteral("Condición Corporal"));
+    s.setStyle(chart::Style::Bar);
+    s.setLabelsVisible(false);
+    for (const auto& p : puntos) s.addPoint(QVariant(p.argumento), QVariant(p.valor));
+    c.addTitle(titulo);
+    c.setLegendVisible(true);
+    auto& x = c.diagram().axisX();
+    x.setTitle(QStringLiteral("Edad"));
+    x.setTitleVisible(true);
+    x.setLabelAngle(270);
+    auto& y = c.diagram().axisY();
+    y.setTitle(QStringLiteral("Condición"));
+    y.setTitleVisible(true);
+    y.setLabelDecimals(0);
+}
+
 }  // namespace corv::partos

@@ -26,4 +26,10 @@ std::vector<PuntoGrafica> PuntosPesaje(db::Database& db, qint32 idAnimal);
 // the axes "Edad" (labels turned 270 degrees) and "Peso (Kgs)" (no decimals).
 void DibujarPesaje(chart::Chart& grafico, const QString& titulo, const std::vector<PuntoGrafica>& puntos);
 
+// The body condition scores as stored, one point per scoring in date order.
+std::vector<PuntoGrafica> PuntosCondicion(db::Database& db, qint32 idAnimal);
+// One series "Condición Corporal" in bar style without value labels, the title, the
+// legend, the axes "Edad" (270 degrees) and "Condición" (no decimals).
+void DibujarCondicion(chart::Chart& grafico, const QString& titulo, const std::vector<PuntoGrafica>& puntos);
+
 }  // namespace corv::partos

@@ -204,6 +204,7 @@ public:
     QComboBox* cboCondicion;
     QPushButton* cmdGrafPeso;      // "Graf. Peso" of the female
     QPushButton* cmdCriaGrafPeso;  // "Graf. Peso" of the calf
+    QPushButton* cmdGrafCondicion; // "Graf. C.C."
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -398,6 +399,8 @@ public:
     void GraficaPesaje(qint32 idAnimal, const QString& identificacion);
     void cmdGrafPeso_Click();
     void cmdCriaGrafPeso_Click();
+    void GraficaCondicionCorporal();
+    void cmdGrafCondicion_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

@@ -59,3 +59,30 @@ void frmAnimal::cmdCriaGrafPeso_Click() {
     }
     GraficaPesaje(conv::toInt(txtCriaParto->property("tag")), txtCriaParto->text());
 }
+
+void frmAnimal::GraficaCondicionCorporal() {
+    Procedimiento p(QStringLiteral("GraficaCondicionCorporal"), kObjeto);
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    const QString titulo = QStringLiteral("Condición Corporal - Animal ") + (selector ? selector->currentText() : QString());
+    p.paso = 1;
+    if (TraerGraficoAlFrente(titulo)) return;
+    p.paso = 2;
+    std::vector<partos::PuntoGrafica> puntos;
+    if (!p.ejecutar([&] { puntos = partos::PuntosCondicion(base(), IDAnimalSeleccionado()); })) return;
+    if (puntos.empty()) {
+        ui::msgBox(QStringLiteral("No se encontraron datos para generar el gráfico"), ui::vbOKOnly);
+        return;
+    }
+    p.paso = 3;
+    const DibujoGrafico dibujo = [titulo, puntos](chart::Chart& c) { partos::DibujarCondicion(c, titulo, puntos); };
+    p.ejecutar([&] { ventanas::abrirCon(QStringLiteral("frmGraficas"), {titulo, 3, 1, QVariant::fromValue(dibujo)}); });
+}
+
+void frmAnimal::cmdGrafCondicion_Click() {
+    if (cboCondicion->currentText() == QLatin1String("No hay mediciones registradas para esta vaca")) {
+        ui::msgBox(QStringLiteral("Es imposible generar el gráfico ya que no hay mediciones registradas en este parto"),
+                   ui::vbExclamation);
+        return;
+    }
+    GraficaCondicionCorporal();
+}

@@ -209,6 +209,8 @@ void frmAnimal::construirPanelParto() {
     ps->addWidget(cboCondicion, 1, 1);
     cmdGrafPeso = botonPanel(fraPesos, "cmdGrafPeso", QStringLiteral("Graf. Peso"));
     ps->addWidget(cmdGrafPeso, 2, 0);
+    cmdGrafCondicion = botonPanel(fraPesos, "cmdGrafCondicion", QStringLiteral("Graf. C.C."));
+    ps->addWidget(cmdGrafCondicion, 2, 1);
 
     cmdServicios = botonPanel(p, "cmdServicios", QStringLiteral("Servicios ..."));
     cmdPalpaciones = botonPanel(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
@@ -234,6 +236,7 @@ void frmAnimal::construirPanelParto() {
     pc->setRowStretch(5, 1);
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
     connect(cmdGrafPeso, &QPushButton::clicked, this, [this] { cmdGrafPeso_Click(); });
+    connect(cmdGrafCondicion, &QPushButton::clicked, this, [this] { cmdGrafCondicion_Click(); });
     connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);

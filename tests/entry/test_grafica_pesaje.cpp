@@ -141,4 +141,41 @@ TEST_F(GraficaPesajeTest, TheCardOpensOneWindowPerCaptionThatOutlivesTheCard) {
     EXPECT_EQ(colGraficos->Count(), 0);
 }
 
+TEST_F(GraficaPesajeTest, TheConditionChartShowsEveryScoringAsBars) {
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1000, 0, NULL), (1000, 1, '2022-01-01')");
+    for (auto [dia, c] : std::initializer_list<std::pair<int, double>>{{300, 3}, {330, 3.5}, {330, 0}, {400, 2.75}})
+        db().exec("INSERT INTO CondicionCorporal (IDAnimal, Fecha, Condicion) VALUES (1000, ?, ?)", {iso(nacida.addDays(dia)), c});
+    auto* f = abrirFicha(kVaca);
+    f->show();
+    f->SeleccionarTab(f->IndiceTab("Parto01"));
+    f->cmdGrafCondicion_Click();
+    ASSERT_EQ(colGraficos->Count(), 1);
+    auto* w = qobject_cast<frmGraficas*>(colGraficos->Item(1));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Condición Corporal - Animal Vaca");
+    EXPECT_EQ(w->m_Tipo, 3);
+    EXPECT_EQ(w->m_EstiloGrafico, 1);
+    const chart::Series& s = w->MyChart->content().series(0);
+    EXPECT_EQ(s.style(), chart::Style::Bar);
+    EXPECT_FALSE(s.labelsVisible());
+    ASSERT_EQ(s.pointCount(), 4);
+    EXPECT_EQ(s.point(1).value, 3.5);
+    EXPECT_EQ(s.point(2).value, 0);  // a zero score is a bar of height 0
+    EXPECT_EQ(s.point(1).argument.toString(), s.point(2).argument.toString());
+    EXPECT_EQ(w->MyChart->content().diagram().axisY().title(), "Condición");
+
+    // The double-click switches to lines and hides the labels again.
+    w->MyChart_DblClick();
+    EXPECT_EQ(s.style(), chart::Style::Line);
+    EXPECT_FALSE(s.labelsVisible());
+    w->close();
+    QApplication::processEvents();
+
+    // The list out of date: the message, no window.
+    db().exec("DELETE FROM CondicionCorporal");
+    prompter->expectMsgBox(ui::vbOK, "No se encontraron datos para generar el gráfico");
+    f->GraficaCondicionCorporal();
+    EXPECT_EQ(colGraficos->Count(), 0);
+}
+
 }  // namespace
