@@ -13,6 +13,7 @@
 #include "herd/frmAnimalIdentificacion.h"
 #include "herd/frmGridGrupos.h"
 #include "herd/health/frmCriasCandidatas.h"
+#include "herd/health/frmPartoNumero.h"
 #include "herd/frmRazas.h"
 #include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
@@ -53,6 +54,15 @@ void registrarVentanas() {
         w->m_EstiloGrafico = a.value(2).toInt();
         if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
         mostrar(w);
+    });
+    // The calving picker of the card's lactation charts (the cow, what to do with the ticks).
+    registrarApertura(QStringLiteral("frmPartoNumero"), [](const QVariantList& a) {
+        frmPartoNumero dialogo(g_frmPrincipal);
+        dialogo.lIDAnimal = a.value(0).toInt();
+        dialogo.CargarDatos();
+        dialogo.exec();
+        const auto elegidos = a.value(1).value<PartosElegidos>();
+        if (dialogo.bAceptar && elegidos) elegidos(dialogo.PartosMarcados());
     });
     // The animals born on a calving's day, offered as its calf (the mother, the day).
     registrarApertura(QStringLiteral("frmCriasCandidatas"), [](const QVariantList& a) {

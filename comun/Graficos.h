@@ -33,6 +33,9 @@ namespace corv {
 // windows, opens frmGraficas through the registry with {caption, m_Tipo, m_EstiloGrafico,
 // DibujoGrafico}; the opener makes the window, draws, lists it in colGraficos and shows it.
 using DibujoGrafico = std::function<void(chart::Chart&)>;
+// The calving picker frmPartoNumero, opened through the registry with {IDAnimal,
+// PartosElegidos}: it calls back with the ticked calving numbers when the user accepts.
+using PartosElegidos = std::function<void(const QList<qint32>&)>;
 
 class ColeccionGraficos {
 public:
@@ -91,3 +94,4 @@ QString TextoEdad(qint32 dias);
 }  // namespace corv
 
 Q_DECLARE_METATYPE(corv::DibujoGrafico)
+Q_DECLARE_METATYPE(corv::PartosElegidos)

@@ -36,6 +36,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
+class frmGraficasXY;
 
 namespace corv {
 class CAnimal;
@@ -205,6 +206,10 @@ public:
     QPushButton* cmdGrafPeso;      // "Graf. Peso" of the female
     QPushButton* cmdCriaGrafPeso;  // "Graf. Peso" of the calf
     QPushButton* cmdGrafCondicion; // "Graf. C.C."
+    QPushButton* cmdGrafLeche;            // "Curvas"
+    QPushButton* cmdGrafDispersionLeche;  // "Puntos"
+    QPushButton* cmdGraficaTOrdeno;       // "Tiem. Ord."
+    QPushButton* cmdGraficaAlimento;      // "Alimento"
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -401,6 +406,15 @@ public:
     void cmdCriaGrafPeso_Click();
     void GraficaCondicionCorporal();
     void cmdGrafCondicion_Click();
+    // One calving's milk series drawn into the window; a calving without a date draws
+    // nothing (after the message).
+    void GraficaControlLechero(int numeroParto, frmGraficasXY* ventana, bool puntos);
+    void GraficaTiempoOrdeno(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras);
+    void GraficaConsumoAlimento(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras);
+    void cmdGrafLeche_Click();
+    void cmdGrafDispersionLeche_Click();
+    void cmdGraficaTOrdeno_Click();
+    void cmdGraficaAlimento_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

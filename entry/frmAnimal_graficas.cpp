@@ -5,7 +5,10 @@
 #include "comun/ControlErrores.h"
 #include "comun/Graficos.h"
 #include "comun/RegistroVentanas.h"
+#include "entry/GraficaLeche.h"
 #include "entry/GraficaPesaje.h"
+#include "entry/frmGraficasXY.h"
+#include "platform/chart/chartview.h"
 #include "entry/frmAnimal.h"
 #include "entry/frmAnimal_p.h"
 #include "platform/ui/prompter.h"
@@ -85,4 +88,68 @@ void frmAnimal::cmdGrafCondicion_Click() {
         return;
     }
     GraficaCondicionCorporal();
+}
+
+// ---- Milk charts per calving ------------------------------------------------------------------
+
+namespace {
+
+void dibujarLeche(frmAnimal* f, const QString& operacion, int numeroParto, frmGraficasXY* w, partos::VariableLeche v,
+                  bool puntos, bool barras) {
+    Procedimiento p(operacion, kObjeto);
+    QComboBox* selector = f->findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    p.paso = 1;
+    QString titulo;
+    if (!p.ejecutar([&] {
+            titulo = partos::DibujarLecheParto(*g_dbFinca, w->MyChart->content(), f->IDAnimalSeleccionado(), numeroParto, v,
+                                               puntos, barras, selector ? selector->currentText() : QString());
+        }))
+        return;
+    if (titulo.isEmpty()) {
+        ui::msgBox(QStringLiteral("Imposible generar gráfico, el parto actual no tiene fecha asociada"), ui::vbExclamation);
+        return;
+    }
+    w->setWindowTitle(titulo);
+}
+
+}  // namespace
+
+void frmAnimal::GraficaControlLechero(int numeroParto, frmGraficasXY* ventana, bool puntos) {
+    dibujarLeche(this, QStringLiteral("GraficaControlLechero"), numeroParto, ventana, partos::VariableLeche::Litros, puntos,
+                 false);
+}
+void frmAnimal::GraficaTiempoOrdeno(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras) {
+    dibujarLeche(this, QStringLiteral("GraficaTiempoOrdeno"), numeroParto, ventana, partos::VariableLeche::TiempoOrdeno,
+                 puntos, barras);
+}
+void frmAnimal::GraficaConsumoAlimento(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras) {
+    dibujarLeche(this, QStringLiteral("GraficaConsumoAlimento"), numeroParto, ventana, partos::VariableLeche::Alimento,
+                 puntos, barras);
+}
+
+namespace {
+
+// The picker, then one new window with a series per ticked calving, shown even when empty.
+void graficaPorPartos(frmAnimal* f, const std::function<void(int, frmGraficasXY*)>& dibujar) {
+    const PartosElegidos elegidos = [dibujar](const QList<qint32>& partos) {
+        auto* w = new frmGraficasXY;
+        for (qint32 n : partos) dibujar(n, w);
+        ventanas::mostrar(w);
+    };
+    ventanas::abrirCon(QStringLiteral("frmPartoNumero"), {f->IDAnimalSeleccionado(), QVariant::fromValue(elegidos)});
+}
+
+}  // namespace
+
+void frmAnimal::cmdGrafLeche_Click() {
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(n, w, false); });
+}
+void frmAnimal::cmdGrafDispersionLeche_Click() {
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(n, w, true); });
+}
+void frmAnimal::cmdGraficaTOrdeno_Click() {
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaTiempoOrdeno(n, w, false, true); });
+}
+void frmAnimal::cmdGraficaAlimento_Click() {
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaConsumoAlimento(n, w, false, true); });
 }

@@ -192,6 +192,16 @@ void frmAnimal::construirPanelParto() {
         ++fl;
     }
 
+    cmdGrafLeche = botonPanel(fraLeche, "cmdGrafLeche", QStringLiteral("Curvas"));
+    cmdGrafDispersionLeche = botonPanel(fraLeche, "cmdGrafDispersionLeche", QStringLiteral("Puntos"));
+    cmdGraficaTOrdeno = botonPanel(fraLeche, "cmdGraficaTOrdeno", QStringLiteral("Tiem. Ord."));
+    cmdGraficaAlimento = botonPanel(fraLeche, "cmdGraficaAlimento", QStringLiteral("Alimento"));
+    {
+        auto* gl = new QHBoxLayout;
+        for (QPushButton* b : {cmdGrafLeche, cmdGrafDispersionLeche, cmdGraficaTOrdeno, cmdGraficaAlimento}) gl->addWidget(b);
+        lc->addLayout(gl, 6, 0, 1, 4);
+    }
+
     fraPesos = marco(p, QStringLiteral("Pesajes y condiciones corporales"), "fraPesos");
     auto* ps = new QGridLayout(fraPesos);
     cboPeso = listaPanel(fraPesos, "cboPeso");
@@ -237,6 +247,10 @@ void frmAnimal::construirPanelParto() {
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
     connect(cmdGrafPeso, &QPushButton::clicked, this, [this] { cmdGrafPeso_Click(); });
     connect(cmdGrafCondicion, &QPushButton::clicked, this, [this] { cmdGrafCondicion_Click(); });
+    connect(cmdGrafLeche, &QPushButton::clicked, this, [this] { cmdGrafLeche_Click(); });
+    connect(cmdGrafDispersionLeche, &QPushButton::clicked, this, [this] { cmdGrafDispersionLeche_Click(); });
+    connect(cmdGraficaTOrdeno, &QPushButton::clicked, this, [this] { cmdGraficaTOrdeno_Click(); });
+    connect(cmdGraficaAlimento, &QPushButton::clicked, this, [this] { cmdGraficaAlimento_Click(); });
     connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);
