@@ -210,6 +210,7 @@ public:
     QPushButton* cmdGrafDispersionLeche;  // "Puntos"
     QPushButton* cmdGraficaTOrdeno;       // "Tiem. Ord."
     QPushButton* cmdGraficaAlimento;      // "Alimento"
+    QPushButton* cmdGrafPersistencia;     // "Persist."
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -415,6 +416,9 @@ public:
     void cmdGrafDispersionLeche_Click();
     void cmdGraficaTOrdeno_Click();
     void cmdGraficaAlimento_Click();
+    // The persistence of the lactation of the selected calving tab.
+    void GraficaHembra();
+    void cmdGrafPersistencia_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

@@ -153,3 +153,47 @@ void frmAnimal::cmdGraficaTOrdeno_Click() {
 void frmAnimal::cmdGraficaAlimento_Click() {
     graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaConsumoAlimento(n, w, false, true); });
 }
+
+// ---- Persistence ---------------------------------------------------------------------------------
+
+void frmAnimal::GraficaHembra() {
+    Procedimiento p(QStringLiteral("GraficaHembra"), kObjeto);
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    const int numeroParto = clave.mid(5, 2).toInt();
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    p.paso = 1;
+    partos::Persistencia r;
+    if (!p.ejecutar([&] { r = partos::PuntosPersistencia(base(), IDAnimalSeleccionado(), numeroParto); })) return;
+    switch (r.estado) {
+    case partos::Persistencia::Estado::SinFecha:
+        ui::msgBox(QStringLiteral("Imposible generar gráfico, el parto actual no tiene fecha asociada"), ui::vbExclamation);
+        return;
+    case partos::Persistencia::Estado::SinDatos:
+        ui::msgBox(QStringLiteral("No se encontraron datos para generar el gráfico"), ui::vbOKOnly);
+        return;
+    case partos::Persistencia::Estado::SinPrimero:
+        ui::msgBox(QStringLiteral("El primer control lechero no está marcado como primer ordeño. Por favor verifique los "
+                                  "datos."),
+                   ui::vbOKOnly);
+        return;
+    case partos::Persistencia::Estado::Bien: break;
+    }
+    const QString titulo = QStringLiteral("Persistencia de la curva de lactancia - Animal ") +
+                           (selector ? selector->currentText() : QString()) + QStringLiteral(" - Parto ") +
+                           QString::number(numeroParto);
+    p.paso = 2;
+    if (TraerGraficoAlFrente(titulo)) return;
+    p.paso = 3;
+    const DibujoGrafico dibujo = [titulo, r](chart::Chart& c) { partos::DibujarPersistencia(c, titulo, r); };
+    p.ejecutar([&] { ventanas::abrirCon(QStringLiteral("frmGraficas"), {titulo, 0, 0, QVariant::fromValue(dibujo)}); });
+}
+
+void frmAnimal::cmdGrafPersistencia_Click() {
+    if (cboLeche->currentText() == QLatin1String("No hay controles registrados para este parto")) {
+        ui::msgBox(QStringLiteral("Es imposible generar el gráfico ya que no hay controles registrados en este parto"),
+                   ui::vbExclamation);
+        return;
+    }
+    GraficaHembra();
+}

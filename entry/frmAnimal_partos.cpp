@@ -196,9 +196,11 @@ void frmAnimal::construirPanelParto() {
     cmdGrafDispersionLeche = botonPanel(fraLeche, "cmdGrafDispersionLeche", QStringLiteral("Puntos"));
     cmdGraficaTOrdeno = botonPanel(fraLeche, "cmdGraficaTOrdeno", QStringLiteral("Tiem. Ord."));
     cmdGraficaAlimento = botonPanel(fraLeche, "cmdGraficaAlimento", QStringLiteral("Alimento"));
+    cmdGrafPersistencia = botonPanel(fraLeche, "cmdGrafPersistencia", QStringLiteral("Persist."));
     {
         auto* gl = new QHBoxLayout;
-        for (QPushButton* b : {cmdGrafLeche, cmdGrafDispersionLeche, cmdGraficaTOrdeno, cmdGraficaAlimento}) gl->addWidget(b);
+        for (QPushButton* b : {cmdGrafLeche, cmdGrafDispersionLeche, cmdGraficaTOrdeno, cmdGraficaAlimento, cmdGrafPersistencia})
+            gl->addWidget(b);
         lc->addLayout(gl, 6, 0, 1, 4);
     }
 
@@ -251,6 +253,7 @@ void frmAnimal::construirPanelParto() {
     connect(cmdGrafDispersionLeche, &QPushButton::clicked, this, [this] { cmdGrafDispersionLeche_Click(); });
     connect(cmdGraficaTOrdeno, &QPushButton::clicked, this, [this] { cmdGraficaTOrdeno_Click(); });
     connect(cmdGraficaAlimento, &QPushButton::clicked, this, [this] { cmdGraficaAlimento_Click(); });
+    connect(cmdGrafPersistencia, &QPushButton::clicked, this, [this] { cmdGrafPersistencia_Click(); });
     connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);

@@ -110,4 +110,41 @@ TEST_F(GraficaLecheTest, CurvesForTwoCalvingsDrawTwoSeriesInOneNewWindow) {
     EXPECT_EQ(ultimaVentana(), nullptr);
 }
 
+TEST_F(GraficaLecheTest, PersistenceComparesEachMonthWithTheOneBefore) {
+    db().exec("DELETE FROM ControlLechero");
+    const QDate c(2019, 1, 1);
+    struct Control { int dia; double litros; bool primero; };
+    auto cargar = [&](std::initializer_list<Control> cs) {
+        db().exec("DELETE FROM ControlLechero");
+        for (const auto& x : cs)
+            db().exec("INSERT INTO ControlLechero (IDAnimal, Fecha, Litros, EsPrimero) VALUES (1000, ?, ?, ?)",
+                      {iso(c.addDays(x.dia)), x.litros, x.primero});
+        return partos::PuntosPersistencia(db(), kVaca, 1);
+    };
+    using P = std::vector<std::pair<int, QString>>;
+    // 20 at the first milking, 25 at day 30, 24 at day 60 (46 counts for 60, 45 for 30).
+    EXPECT_EQ(cargar({{3, 20, true}, {45, 25, false}, {46, 24, false}}).puntos, (P{{30, "25."}, {60, "-4."}, {90, "-100."}}));
+    // 18 at day 270 and 15 at day 305: over 35 days, -14.29.
+    auto r = cargar({{3, 18, true}, {30, 18, false}, {60, 18, false}, {90, 18, false}, {120, 18, false}, {150, 18, false},
+                     {180, 18, false}, {210, 18, false}, {240, 18, false}, {270, 18, false}, {288, 99, false},
+                     {320, 15, false}, {321, 99, false}});
+    ASSERT_EQ(r.puntos.size(), 10u);
+    EXPECT_EQ(r.puntos.back(), (std::pair<int, QString>{305, "-14.29"}));
+    // Only the first milking: -100 at 30 and nothing more.
+    EXPECT_EQ(cargar({{3, 20, true}}).puntos, (P{{30, "-100."}}));
+    // The first recording must be the first milking.
+    EXPECT_EQ(cargar({{3, 20, false}, {10, 20, true}}).estado, partos::Persistencia::Estado::SinPrimero);
+    EXPECT_EQ(cargar({}).estado, partos::Persistencia::Estado::SinDatos);
+    EXPECT_EQ(partos::PuntosPersistencia(db(), kVaca, 2).estado, partos::Persistencia::Estado::SinFecha);
+
+    chart::Chart g;
+    partos::DibujarPersistencia(g, "t", cargar({{3, 20, true}, {45, 25, false}}));
+    EXPECT_EQ(g.series(0).style(), chart::Style::Bar);
+    EXPECT_EQ(g.series(0).color(), 255);
+    EXPECT_EQ(g.series(0).point(0).value, 25);
+    EXPECT_FALSE(g.legendVisible());
+    EXPECT_EQ(g.diagram().axisX().maximum(), 320);
+    EXPECT_EQ(g.diagram().axisX().gridSpacing(), 30);
+}
+
 }  // namespace
