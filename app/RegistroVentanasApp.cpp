@@ -18,6 +18,7 @@
 #include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
 #include "herd/frmValorActual.h"
+#include "herd/health/frmDatosAborto.h"
 #include "listings/frmGraficas.h"
 #include "listings/frmPeriodoProyeccion.h"
 #include "platform/chart/chartview.h"
@@ -78,6 +79,8 @@ void registrarVentanas() {
         dialogo.lAnno = a.value(1).toInt();
         dialogo.exec();
     });
+    // The abortion's age and remarks, asked by the data-entry grid's calvings (modal).
+    registrar(QStringLiteral("frmDatosAborto"), [] { return new frmDatosAborto(g_frmPrincipal); });
 
     // The listings' period dialog, shown modal by the listing run.
     registrar(QStringLiteral("frmPeriodoProyeccion"), [] { return new frmPeriodoProyeccion(g_frmPrincipal); });

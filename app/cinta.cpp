@@ -199,21 +199,33 @@ void Reconstruir() {
 
 void Execute(Control& control) {
     const int id = control.id();
-    if (id >= 3000 && id <= 3999) {
-        SeleccionarVentana(control);
-        return;
+    frmPrincipal* principal = Principal();
+    // The last guard: a failure no step of the command handled goes to the error
+    // controller here, instead of through the event loop, which would end the program.
+    const QString procedimiento = QStringLiteral("Execute %1").arg(id);
+    try {
+        if (id >= 3000 && id <= 3999) {
+            SeleccionarVentana(control);
+            return;
+        }
+        // "Computador" and "Tablet" act only when the chosen item is not the marked one.
+        if ((id == 1453 || id == 1454) && control.checked()) return;
+        if (const Accion accion = accionDe(id)) {
+            if (principal) accion(*principal);
+            return;
+        }
+        if (id >= 2890 && id <= 2902) {
+            SetStyle(id);
+            return;
+        }
+        if (id >= 32883 && id <= 32886) AplicarFuente(id);
+    } catch (const Error& e) {
+        ManejoErrores(e.numero(), e.descripcion(), procedimiento, kNombreCinta, 0);
+    } catch (const std::bad_alloc&) {
+        ManejoErrores(7, QStringLiteral("Memoria insuficiente"), procedimiento, kNombreCinta, 0);
+    } catch (const std::exception& e) {
+        ManejoErrores(nerr::InvalidCall, QString::fromUtf8(e.what()), procedimiento, kNombreCinta, 0);
     }
-    // "Computador" and "Tablet" act only when the chosen item is not the marked one.
-    if ((id == 1453 || id == 1454) && control.checked()) return;
-    if (const Accion accion = accionDe(id)) {
-        if (frmPrincipal* principal = Principal()) accion(*principal);
-        return;
-    }
-    if (id >= 2890 && id <= 2902) {
-        SetStyle(id);
-        return;
-    }
-    if (id >= 32883 && id <= 32886) AplicarFuente(id);
 }
 
 qint64 IdVentana(QWidget* ventana) {

@@ -29,6 +29,7 @@
 #include "app/frmPopup.h"
 #include "app/frmPotreros_vistas.h"
 #include "app/frmPrincipal.h"
+#include "app/frmPrincipal_archivo.h"
 #include "herd/CListaGrupo.h"
 #include "herd/GlobalesAnimal.h"
 #include "listings/basListados.h"
@@ -588,10 +589,7 @@ void frmPotreros::Form_Unload(bool& Cancel) {
     if (corv::fincaAbierta()) VaciarGrupoTemporal();
 
     p.paso = 2;
-    if (corv::g_dbFinca) {
-        p.ejecutar([] { corv::g_dbFinca->close(); });
-        corv::g_dbFinca.reset();
-    }
+    if (corv::g_dbFinca) p.ejecutar([] { corv::archivo::liberarFinca(); });
 
     p.paso = 3;
     p.ejecutar([] { corv::basFunciones::fnCerrarTodosFormularios(); });

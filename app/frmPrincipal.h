@@ -67,7 +67,9 @@ public:
     void mnuArAbrir_Click();
     // What opening does once the file is chosen (the dialog's choice, the recent file).
     void AbrirFincaElegida(const QString& ruta);
-    void SacarCopiaSeguridad(const QString& ruta);
+    // The silent copy in BackupCorval, refreshed when the file is more than seven days newer
+    // than it, or at once with `reemplazar`.
+    void SacarCopiaSeguridad(const QString& ruta, bool reemplazar = false);
     bool AbrirBaseDatos(const QString& ruta);  // false when the file could not be opened
     void AbrirFormulariosIniciales();
     bool AbrirArchivoUltimo(bool bandera = false);  // false when the user kept the farm open

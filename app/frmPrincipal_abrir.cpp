@@ -13,6 +13,7 @@
 #include "comun/basDatos_animales.h"
 #include "comun/basDatos_entrada.h"
 #include "comun/basFunciones_controles.h"
+#include "app/actualizador/actualizador.h"
 #include "app/cinta.h"
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
@@ -57,6 +58,13 @@ QString nombreCopiaSilenciosa(const QString& ruta) {
     return fi.completeBaseName() + QLatin1Char('_') + marca + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
 }
 
+// The first names of a list, for a message.
+QString listaCorta(const QStringList& nombres) {
+    constexpr int kMaximo = 8;
+    if (nombres.size() <= kMaximo) return nombres.join(QStringLiteral(", "));
+    return nombres.mid(0, kMaximo).join(QStringLiteral(", ")) + QStringLiteral(" y %1 más").arg(nombres.size() - kMaximo);
+}
+
 }  // namespace
 
 QString frmPrincipal::nombreArchivo(const QString& rutaCompleta) {
@@ -95,11 +103,15 @@ void frmPrincipal::AbrirFincaElegida(const QString& ruta) {
     if (corv::g_dbFinca && !AbrirArchivoUltimo()) return;
 
     p.paso = 4;
-    SacarCopiaSeguridad(ruta);
+    // A plain file is copied once the open has given it the password: BackupCorval keeps
+    // no farm data in clear.
+    const bool plano = corv::db::isPlainFile(ruta);
+    if (!plano) SacarCopiaSeguridad(ruta);
 
     p.paso = 5;
     // A file that could not be opened stops here, with no farm open.
     if (!AbrirBaseDatos(ruta)) return;
+    if (plano) SacarCopiaSeguridad(ruta, true);
 
     p.paso = 6;
     corv::g_sRutaFinca = ruta;
@@ -117,7 +129,7 @@ void frmPrincipal::AbrirFincaElegida(const QString& ruta) {
     EliminarPartosDuplicados();
 }
 
-void frmPrincipal::SacarCopiaSeguridad(const QString& ruta) {
+void frmPrincipal::SacarCopiaSeguridad(const QString& ruta, bool reemplazar) {
     Procedimiento p(QStringLiteral("SacarCopiaSeguridad"), kObjeto);
     p.paso = 1;
     const QString carpeta = corv::paths::dataFile(QStringLiteral("BackupCorval"));
@@ -135,7 +147,7 @@ void frmPrincipal::SacarCopiaSeguridad(const QString& ruta) {
             throw Error(corv::nerr::FileNotFound,
                         QStringLiteral("No se encontró el archivo %1").arg(QDir::toNativeSeparators(ruta)));
         const QFileInfo anterior(copia);
-        if (anterior.exists()) {
+        if (anterior.exists() && !reemplazar) {
             const double dias = anterior.lastModified().msecsTo(finca.lastModified()) / 86400000.0;
             if (dias <= kDiasRefrescoCopia) return;
         }
@@ -155,15 +167,42 @@ bool frmPrincipal::AbrirBaseDatos(const QString& ruta) {
     p.paso = 2;
     std::shared_ptr<corv::db::Database> base;
     QString rechazo;
-    if (!p.ejecutar([&] {
-            try {
-                base = archivo::abrirArchivoFinca(ruta);
-            } catch (const Error& e) {
-                if (e.numero() != corv::nerr::NotValidPassword) throw;
-                rechazo = e.descripcion();
-            }
-        }))
-        return false;
+    bool ofrecerActualizacion = true;
+    for (;;) {
+        rechazo.clear();
+        if (!p.ejecutar([&] {
+                try {
+                    base = archivo::abrirArchivoFinca(ruta);
+                } catch (const corv::db::DamagedFile&) {
+                    rechazo = archivo::kFincaDanada;
+                } catch (const Error& e) {
+                    if (e.numero() != corv::nerr::NotValidPassword) throw;
+                    rechazo = e.descripcion();
+                }
+            }))
+            return false;
+        if (!rechazo.isEmpty() || !base) break;
+
+        // A file that lost pages or tables would fail at every later save: it is refused
+        // here, with nothing to retry; one that only lacks tables can be upgraded.
+        p.paso = 3;
+        const archivo::EstadoFinca estado = archivo::revisarArchivoFinca(*base);
+        if (estado.sana()) break;
+        base->close();
+        base.reset();
+        if (estado.danada || !ofrecerActualizacion) {
+            rechazo = archivo::kFincaDanada;
+            break;
+        }
+        p.paso = 4;
+        const QString pregunta =
+            QStringLiteral("No se pudo abrir la finca %1.\n%2 Le faltan tablas: %3.\n\n"
+                           "¿Desea convertirla ahora a la versión de este programa (\"Convertir una finca existente...\")?")
+                .arg(QDir::toNativeSeparators(ruta), archivo::kFincaDanada, listaCorta(estado.faltantes));
+        if (ui::msgBox(pregunta, ui::vbYesNo + ui::vbExclamation, QStringLiteral("Abrir Finca")) != ui::vbYes) return false;
+        corv::basActualizador::ActualizarArchivoFinca(ruta);
+        ofrecerActualizacion = false;  // the upgrade said how it went; the file is checked once more
+    }
     if (!rechazo.isEmpty()) {
         ui::msgBox(QStringLiteral("No se pudo abrir la finca %1.\n%2").arg(QDir::toNativeSeparators(ruta), rechazo),
                    ui::vbExclamation, QStringLiteral("Abrir Finca"));

@@ -18,6 +18,7 @@
 #include "herd/GlobalesAnimal.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/prompter.h"
 
 namespace corv::archivo {
@@ -167,13 +168,86 @@ void liberarFinca() {
     // An animal being edited or a pending breed belongs to the farm being closed.
     g_estadoAnimal.reiniciar();
     if (g_dbFinca) {
+        const QString ruta = g_dbFinca->path();
+        bool cerrada = false;
         try {
-            if (g_dbFinca->isOpen()) g_dbFinca->close();
+            if (g_dbFinca->isOpen()) {
+                g_dbFinca->close();
+                cerrada = true;
+            }
         } catch (...) {
             // Closing an already broken connection: nothing left to release.
         }
         g_dbFinca.reset();
+        if (cerrada) recordarCierre(ruta);
     }
+}
+
+namespace {
+
+const QString kSeccionCierres = QStringLiteral("FincasCerradas");
+
+// The settings key of a farm file: a mark of its full path.
+QString claveCierre(const QString& ruta) {
+    const QFileInfo fi(ruta);
+    const QString completa = fi.canonicalFilePath().isEmpty() ? fi.absoluteFilePath() : fi.canonicalFilePath();
+    return QString::fromLatin1(QCryptographicHash::hash(completa.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString huella(const QString& ruta) {
+    const QFileInfo fi(ruta);
+    if (!fi.exists()) return {};
+    return QStringLiteral("%1:%2").arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch());
+}
+
+QStringList tablasPlantilla() {
+    static QStringList tablas;
+    if (tablas.isEmpty()) {
+        try {
+            db::OpenOptions o;
+            o.key = db::KeyMode::None;
+            o.readOnly = true;
+            tablas = db::Database::open(paths::programFile(QStringLiteral("pFinca.bkp")), o)->tables();
+        } catch (const Error&) {
+            // Without the template only the pages are checked.
+        }
+    }
+    return tablas;
+}
+
+}  // namespace
+
+void recordarCierre(const QString& ruta) {
+    const QString h = huella(ruta);
+    if (h.isEmpty()) return;
+    try {
+        settings::saveText(settings::kApp, kSeccionCierres, claveCierre(ruta), h);
+    } catch (...) {
+        // Without the record the next opening checks the whole file: slower, never wrong.
+    }
+}
+
+EstadoFinca revisarArchivoFinca(db::Database& base) {
+    EstadoFinca estado;
+    const QString ruta = base.path();
+    try {
+        QStringList propias = base.tables();
+        for (QString& t : propias) t = t.toLower();
+        for (const QString& t : tablasPlantilla())
+            if (!propias.contains(t.toLower())) estado.faltantes << t;
+
+        // A file cut short loses its last pages: its header still counts them.
+        const qint64 paginas = base.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        const qint64 tamanoPagina = base.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        if (paginas * tamanoPagina > QFileInfo(ruta).size()) estado.danada = true;
+
+        const QString registrada = settings::getText(settings::kApp, kSeccionCierres, claveCierre(ruta));
+        if (!estado.danada && (registrada.isEmpty() || registrada != huella(ruta)))
+            estado.danada = base.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok");
+    } catch (const Error&) {
+        estado.danada = true;  // a page that cannot be read
+    }
+    return estado;
 }
 
 }  // namespace corv::archivo

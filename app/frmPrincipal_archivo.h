@@ -2,6 +2,7 @@
 // What the main window's farm-file commands (open, create, copies, maintenance) share:
 // the busy pointer, the file filter, safe file copies and the closing of child windows.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -63,7 +64,26 @@ QWidget* mostrarUnaVez(QWidget* formulario);
 // as a wrong password is).
 std::shared_ptr<db::Database> abrirArchivoFinca(const QString& ruta);
 
-// Closes the shared farm connection (when set) and releases it.
+// Closes the shared farm connection (when set) and releases it. The file is recorded as
+// the program left it (see revisarArchivoFinca).
 void liberarFinca();
+
+// What the opening of a farm file tells the user when the file cannot serve.
+inline const QString kFincaDanada = QStringLiteral("El archivo de finca está dañado o incompleto.");
+
+// What the check of an open farm file found.
+struct EstadoFinca {
+    bool danada = false;    // pages damaged or missing
+    QStringList faltantes;  // tables of the template the file lacks
+    bool sana() const { return !danada && faltantes.isEmpty(); }
+};
+
+// Checks an open farm file: the template's tables are there, the file holds every page its
+// header counts, and PRAGMA quick_check passes. The page check, which reads the whole file,
+// is left out when this program closed the file last and it has not changed since.
+EstadoFinca revisarArchivoFinca(db::Database& base);
+
+// Records that the file is as this program left it on closing (its size and time of change).
+void recordarCierre(const QString& ruta);
 
 }  // namespace corv::archivo

@@ -1,6 +1,13 @@
 // The database layer against the raw SQLCipher C API on a keyed farm file: 100,000
 // inserts in one transaction and 100,000 point queries by primary key, both ways in the
 // same run. Prints the layer/raw time ratios at the end (the target is 1.2 or less).
+// Times are the processor time of the thread, best of the runs; run it with TMPDIR on a
+// memory file system (TMPDIR=/dev/shm) to leave the disk's own delays out of the ratio.
+//
+// Three kinds of insert: five plain columns; a weighing row as the program writes one (an
+// indexed table whose GUID and stamps come from column defaults, the date bound as a
+// QDate); and the same row saved inside its own nested transaction (a savepoint per row,
+// as a save that calls other saves does).
 //
 // The raw side binds UTF-8 it already has and reads text columns into QString (what any
 // caller in this program needs); a second query run reads plain C strings, as a floor.
@@ -10,8 +17,9 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -26,6 +34,7 @@ constexpr int kRows = 100000;
 
 struct Data {
     std::vector<QString> texts, dates;
+    std::vector<QDate> days;
     std::vector<QByteArray> texts8, dates8;
     std::vector<double> reals;
     std::vector<int> lookups;  // random ids for the point queries
@@ -33,11 +42,23 @@ struct Data {
 
 QTemporaryDir* g_dir = nullptr;
 Data* g_data = nullptr;
-std::map<std::string, double> g_best;  // best seconds per 100,000 operations
+std::map<std::string, double> g_best;                 // best seconds per 100,000 operations
+std::map<std::string, std::vector<double>> g_ratios;  // layer/raw of each run, both sides run back to back
 
 const char* kCreate = "CREATE TABLE IF NOT EXISTS b(id INTEGER PRIMARY KEY, n INTEGER, t TEXT, r REAL, f TEXT)";
 const char* kInsert = "INSERT INTO b(id, n, t, r, f) VALUES (?, ?, ?, ?, ?)";
 const char* kSelect = "SELECT n, t, r, f FROM b WHERE id = ?";
+
+// As the template writes a weighing table: defaults with SQLite built-ins only.
+const char* kCreatePesajes =
+    "CREATE TABLE IF NOT EXISTS Pesajes (IDAnimal INTEGER, Fecha DATE, Peso DOUBLE, Observacion TEXT, "
+    "Confirmado BOOLEAN, IDLote INTEGER, "
+    "Modificado DATETIME DEFAULT (datetime('now','localtime')), Creado DATETIME DEFAULT (datetime('now','localtime')), "
+    "GuidPesaje TEXT COLLATE NOCASE DEFAULT ('{' || upper(hex(randomblob(4))) || '-' || upper(hex(randomblob(2))) || "
+    "'-' || upper(hex(randomblob(2))) || '-' || upper(hex(randomblob(2))) || '-' || upper(hex(randomblob(6))) || '}'))";
+const char* kIndexPesajes = "CREATE INDEX IF NOT EXISTS IX_Pesajes_IDAnimal ON Pesajes (IDAnimal, Fecha)";
+const char* kInsertPesaje =
+    "INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Observacion, Confirmado, IDLote) VALUES (?, ?, ?, ?, ?, ?)";
 
 void setUp() {
     keys::setInstallationPassword(QStringLiteral("banco de pruebas"));
@@ -46,7 +67,8 @@ void setUp() {
     std::mt19937 rng(42);
     for (int i = 0; i < kRows; ++i) {
         g_data->texts.push_back(QStringLiteral("Animal %1 Ñandú").arg(i));
-        g_data->dates.push_back(QDate(2000, 1, 1).addDays(i % 9000).toString(QStringLiteral("yyyy-MM-dd")));
+        g_data->days.push_back(QDate(2000, 1, 1).addDays(i % 9000));
+        g_data->dates.push_back(g_data->days.back().toString(QStringLiteral("yyyy-MM-dd")));
         g_data->texts8.push_back(g_data->texts.back().toUtf8());
         g_data->dates8.push_back(g_data->dates.back().toUtf8());
         g_data->reals.push_back(i * 0.25);
@@ -62,27 +84,44 @@ sqlite3* openRaw(const QString& path) {
     key.fill('\0');
     sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the layer sets it
     sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, kCreatePesajes, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, kIndexPesajes, nullptr, nullptr, nullptr);
     return db;
 }
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: what the work itself costs, whether or not the
+// machine gives the process a whole core (other builds run beside it).
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 template <class F>
 double timed(F&& f) {
-    const auto t0 = Clock::now();
+    const double t0 = threadSeconds();
     f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return threadSeconds() - t0;
 }
 
-// Keeps the best time of each side; the machine may be busy, the best run is the cost.
+// Keeps the best time of each side and the ratio of each run: the machine may be busy,
+// and the median of runs where both sides met the same conditions is the figure to trust.
 void record(benchmark::State& state, const char* what, double layer, double raw) {
     double& bl = g_best[std::string(what) + " layer"];
     double& br = g_best[std::string(what) + " raw"];
     if (bl == 0 || layer < bl) bl = layer;
     if (br == 0 || raw < br) br = raw;
+    g_ratios[what].push_back(layer / raw);
     state.counters["layer_ms"] = bl * 1e3;
     state.counters["raw_ms"] = br * 1e3;
     state.counters["ratio"] = bl / br;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Farms {
@@ -91,6 +130,8 @@ struct Farms {
     Farms() {
         layer = Database::open(g_dir->filePath("capa.fin"), {KeyMode::Installation, false, true});
         layer->exec(kCreate);
+        layer->exec(kCreatePesajes);
+        layer->exec(kIndexPesajes);
         raw = openRaw(g_dir->filePath("cruda.fin"));
     }
     ~Farms() { sqlite3_close_v2(raw); }
@@ -119,6 +160,61 @@ void insertRaw(sqlite3* db) {
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// A weighing: the animal, the day as a QDate, the weight, a note on one row in ten,
+// whether it is confirmed, and no lot (NULL).
+template <bool Savepoints>
+void insertPesajesLayer(Database& db) {
+    const Data& d = *g_data;
+    const QString sql = QString::fromLatin1(kInsertPesaje);
+    Transaction t = db.transaction();
+    for (int i = 0; i < kRows; ++i) {
+        const QVariant nota = i % 10 ? QVariant() : QVariant(d.texts[i]);
+        if constexpr (Savepoints) {
+            Transaction fila = db.transaction();
+            db.exec(sql, {i % 5000 + 1, d.days[i], d.reals[i], nota, i % 2 == 0, QVariant()});
+            fila.commit();
+        } else {
+            db.exec(sql, {i % 5000 + 1, d.days[i], d.reals[i], nota, i % 2 == 0, QVariant()});
+        }
+    }
+    t.commit();
+}
+
+template <bool Savepoints>
+void insertPesajesRaw(sqlite3* db) {
+    const Data& d = *g_data;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, kInsertPesaje, -1, &st, nullptr);
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* release = nullptr;
+    sqlite3_prepare_v2(db, "SAVEPOINT s", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "RELEASE s", -1, &release, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        if constexpr (Savepoints) {
+            sqlite3_step(begin);
+            sqlite3_reset(begin);
+        }
+        sqlite3_bind_int64(st, 1, i % 5000 + 1);
+        sqlite3_bind_text(st, 2, d.dates8[i].constData(), int(d.dates8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_double(st, 3, d.reals[i]);
+        if (i % 10) sqlite3_bind_null(st, 4);
+        else sqlite3_bind_text(st, 4, d.texts8[i].constData(), int(d.texts8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_int64(st, 5, i % 2 == 0 ? -1 : 0);
+        sqlite3_bind_null(st, 6);
+        if (sqlite3_step(st) != SQLITE_DONE) std::abort();
+        sqlite3_reset(st);
+        if constexpr (Savepoints) {
+            sqlite3_step(release);
+            sqlite3_reset(release);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_finalize(begin);
+    sqlite3_finalize(release);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
@@ -169,6 +265,23 @@ void BM_Insert(benchmark::State& state) {
     }
 }
 
+template <bool Savepoints>
+void BM_InsertPesajes(benchmark::State& state) {
+    Farms farms;
+    bool layerFirst = true;
+    const char* what = Savepoints ? "insert weighing, savepoint per row" : "insert weighing";
+    for (auto _ : state) {
+        layerFirst = !layerFirst;
+        farms.layer->exec("DELETE FROM Pesajes");
+        sqlite3_exec(farms.raw, "DELETE FROM Pesajes", nullptr, nullptr, nullptr);
+        double layer = 0, raw = 0;
+        if (layerFirst) layer = timed([&] { insertPesajesLayer<Savepoints>(*farms.layer); });
+        raw = timed([&] { insertPesajesRaw<Savepoints>(farms.raw); });
+        if (!layerFirst) layer = timed([&] { insertPesajesLayer<Savepoints>(*farms.layer); });
+        record(state, what, layer, raw);
+    }
+}
+
 // Point queries on the rows the inserts left.
 template <bool MakeStrings>
 void BM_Select(benchmark::State& state) {
@@ -184,7 +297,9 @@ void BM_Select(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Insert)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Insert)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK_TEMPLATE(BM_InsertPesajes, false)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_TEMPLATE(BM_InsertPesajes, true)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK_TEMPLATE(BM_Select, true)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_TEMPLATE(BM_Select, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -194,11 +309,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n");
-    for (const char* what : {"insert", "select", "select (raw without QString)"}) {
+    for (const char* what : {"insert", "insert weighing", "insert weighing, savepoint per row", "select",
+                             "select (raw without QString)"}) {
         const double layer = g_best[std::string(what) + " layer"], raw = g_best[std::string(what) + " raw"];
         if (layer > 0 && raw > 0)
-            std::printf("%-30s layer/raw = %.3f  (best %.1f ms vs %.1f ms per 100,000)\n", what, layer / raw,
-                        layer * 1e3, raw * 1e3);
+            std::printf("%-36s layer/raw = %.3f median of %zu runs, %.3f best against best (%.1f ms vs %.1f ms "
+                        "per 100,000)\n",
+                        what, median(g_ratios[what]), g_ratios[what].size(), layer / raw, layer * 1e3, raw * 1e3);
     }
     delete g_data;
     delete g_dir;

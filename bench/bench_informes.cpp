@@ -66,6 +66,8 @@ void generarFinca(const QString& ruta, int animales) {
     auto azar = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     const QDate fin(2024, 12, 31);
     db::Transaction t(*db);
+    // The template's seeded paddock 1 would collide with the bench's own.
+    db->exec("DELETE FROM Potreros WHERE IDPotrero > 0");
     for (int g = 1; g <= 10; ++g)
         db->exec("INSERT INTO ListaGrupo (IDGrupo, Descripcion) VALUES (?, ?)", {g, QStringLiteral("Lote %1").arg(g)});
     for (int p = 1; p <= 20; ++p)
@@ -268,7 +270,11 @@ int main(int argc, char** argv) {
     g_ruta = QDir::temp().filePath(QStringLiteral("bench_informes_%1_%2.fin").arg(g_animales).arg(plantilla));
     if (!QFile::exists(g_ruta)) {
         std::fprintf(stderr, "Generando la finca de %d animales en %s...\n", g_animales, qPrintable(g_ruta));
-        generarFinca(g_ruta, g_animales);
+        // Written under another name first: a run that fails midway must not leave a farm
+        // the next run would take as generated.
+        const QString enCurso = g_ruta + QStringLiteral(".generando");
+        generarFinca(enCurso, g_animales);
+        QFile::rename(enCurso, g_ruta);
     }
     g_dbFinca = db::Database::open(g_ruta);
     g_dbFinca->exec("CREATE TABLE IF NOT EXISTS Filtro (Subsistema TEXT(255), Item TEXT(255), Tipo BYTE, Valor TEXT(255))");

@@ -74,6 +74,7 @@ bool CUsuario::ValidarUsuario(const QString& usuario, const QString& password) {
             while (q.next()) filas.push_back(q.row());
         }))
         return false;
+    if (filas.empty()) password::verificarSinUsuario(password);  // as long as a wrong password takes
     for (const db::Row& fila : filas) {
         const QString almacenado = fila.value(QStringLiteral("Password")).toString();
         const password::Verificacion v = password::verificar(password, almacenado);

@@ -21,8 +21,6 @@ inline QString g_sNumAsocAnimal;
 inline bool g_bRazaAceptada = false;
 inline QString g_sRazaElegida;
 
-// The number of the calving being entered from the card in the data-entry window.
-inline int g_iNumeroParto = 0;
 // Count of grid rows already stored, shared by the grid windows; the card's save resets it.
 inline qint32 g_lContadorFilas = 0;
 

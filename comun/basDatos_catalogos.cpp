@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <optional>
 
 #include "comun/ControlErrores.h"
@@ -131,7 +132,8 @@ void InsertarPreventiva(const QString& descripcion) {
                 QStringLiteral("INSERT INTO ListaPreventiva (DescripcionTratamiento) VALUES (?)"), {descripcion});
         }))
         return;
-    QCoreApplication::processEvents();
+    // The screen is repainted; no other event runs inside the caller's grid event.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void InsertarPreventivaCnFinca(const QString& descripcion) {
@@ -142,7 +144,8 @@ void InsertarPreventivaCnFinca(const QString& descripcion) {
                 QStringLiteral("INSERT INTO ListaPreventiva (DescripcionTratamiento) VALUES (?)"), {descripcion});
         }))
         return;
-    QCoreApplication::processEvents();
+    // The screen is repainted; no other event runs inside the caller's grid event.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void CrearEventoInsumoGrilla(grid::DataGrid& grilla, int columna) {

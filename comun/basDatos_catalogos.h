@@ -54,7 +54,7 @@ void CrearListaNueva(qint32 lista, const QString& texto1, const QString& texto2,
                      SqlFijo tabla, SqlFijo campoId);
 
 // Adds one ListaPreventiva row with this description (no check for an existing one), then
-// lets pending window events run.
+// repaints the screen (no other pending event runs: the callers are inside grid events).
 void InsertarPreventiva(const QString& descripcion);
 void InsertarPreventivaCnFinca(const QString& descripcion);
 

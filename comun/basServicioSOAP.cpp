@@ -172,10 +172,14 @@ bool ValidarConexionCampolira(const QString& usuario, const QString& clave) {
 
 bool ValidarCredencialesGuardadas(const QString& usuario, const QString& clave) {
     const QString guardado = basRegistroWindows::LeerRegistro(basRegistroWindows::kUsuarioExterno);
-    if (guardado.isEmpty() || usuario != guardado) return false;
     const QString hash = basRegistroWindows::LeerRegistro(basRegistroWindows::kPasswordExterno);
     // Only a hash is ever stored here; anything else is refused, never compared in clear.
-    return password::esHash(hash) && password::coincide(clave, hash);
+    // An unknown name takes as long as a wrong password.
+    if (guardado.isEmpty() || usuario != guardado || !password::esHash(hash)) {
+        password::verificarSinUsuario(clave);
+        return false;
+    }
+    return password::coincide(clave, hash);
 }
 
 }  // namespace corv::basServicioSOAP

@@ -164,9 +164,9 @@ void frmAnimal::construir() {
     // ---- Top: selector, category, age, buttons.
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta(this, QStringLiteral("Identificación"), "lblIdentifica"));
-    cboIdentifica = lista(this, "cboIdentifica");
-    cboIdentifica->setMinimumWidth(220);
-    arriba->addWidget(cboIdentifica);
+    cboIdentifica_ = lista(this, "cboIdentifica");
+    cboIdentifica_->setMinimumWidth(220);
+    arriba->addWidget(cboIdentifica_);
     arriba->addWidget(etiqueta(this, QStringLiteral("Categoría")));
     txtCategoria = caja(this, "txtCategoria");
     txtCategoria->setReadOnly(true);
@@ -569,7 +569,7 @@ void frmAnimal::conectar() {
 
     // Leaving and entering fields.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             cboIdentifica, txtNumero, dtpNacimiento, cboMotivoIngreso, txtFechaDestete, txtFechaSalida, cboMotivoSalida,
+             cboIdentifica_, txtNumero, dtpNacimiento, cboMotivoIngreso, txtFechaDestete, txtFechaSalida, cboMotivoSalida,
              dtFechaParto, cboPaisNacimiento, cboDeptoNacimiento, cboCiudadNacimiento, txtRazaMadre, txtRazaPadre,
              txtCriaParto, txtNumeroParto, txtPuntaje, txtAsociacionMadre, txtAsociacionPadre, txtAsociacion, txtNombre})
         w->installEventFilter(this);
@@ -584,7 +584,7 @@ bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::FocusOut: {
         // A focus that stays inside the same combo box (its line edit, its list) is no leave.
-        if (o == cboIdentifica) cboIdentifica_LostFocus();
+        if (o == cboIdentifica_) cboIdentifica_LostFocus();
         else if (o == txtNumero) txtNumero_LostFocus();
         else if (o == dtpNacimiento) dtpNacimiento_LostFocus();
         else if (o == cboMotivoIngreso) cboMotivoIngreso_LostFocus();
@@ -614,7 +614,7 @@ bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento) {
         if (o == txtCriaParto) txtCriaParto_DblClick();
         break;
     case QEvent::KeyRelease:
-        if (o == cboIdentifica) cboIdentifica_KeyUp(static_cast<QKeyEvent*>(evento)->key());
+        if (o == cboIdentifica_) cboIdentifica_KeyUp(static_cast<QKeyEvent*>(evento)->key());
         break;
     default: break;
     }
@@ -662,13 +662,13 @@ void frmAnimal::Form_Load() {
     g_iTipoIdentificacion = 2;
     p.paso = 3;
     LeeIdentificaciones();
-    if (cboIdentifica->count() > 0) cboIdentifica->setCurrentIndex(0);
+    if (cboIdentifica_->count() > 0) cboIdentifica_->setCurrentIndex(0);
     p.paso = 4;
     if (g_bAbrirFichaEnAnimal) {
         p.ejecutar([&] {
-            for (int i = 0; i < cboIdentifica->count(); ++i)
-                if (cboIdentifica->itemData(i).toLongLong() == g_lIDAnimalActual) {
-                    cboIdentifica->setCurrentIndex(i);
+            for (int i = 0; i < cboIdentifica_->count(); ++i)
+                if (cboIdentifica_->itemData(i).toLongLong() == g_lIDAnimalActual) {
+                    cboIdentifica_->setCurrentIndex(i);
                     break;
                 }
         });
@@ -771,12 +771,12 @@ void frmAnimal::cmdDatosCojeras_Click() { abrirDatos("mnuDaSaludCojeras_Click", 
 void frmAnimal::cmdGrupos_Click() {
     if (IDAnimalSeleccionado() == 0) return;
     // The groups and traceability windows are the herd's, above this folder's: by name.
-    ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica->currentText()});
+    ventanas::abrirCon(QStringLiteral("frmGridGrupos"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdTrazabilidad_Click() {
     if (IDAnimalSeleccionado() == 0) return;
-    ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica->currentText()});
+    ventanas::abrirCon(QStringLiteral("frmTrazabilidad"), {cboIdentifica_->currentText()});
 }
 
 void frmAnimal::cmdValor_Click() {

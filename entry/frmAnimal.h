@@ -61,7 +61,7 @@ public:
     ~frmAnimal() override;
 
     // ---- Top of the card ---------------------------------------------------------------
-    QComboBox* cboIdentifica;
+    QComboBox* cboIdentifica() const { return cboIdentifica_; }
     QLineEdit* txtCategoria;
     QGroupBox* frmEdad;
     QLineEdit* txtEdadAnnos;  // "txtEdadAños"
@@ -512,6 +512,7 @@ private:
     struct Eventos;
     std::unique_ptr<Eventos> eventos_;
     std::unique_ptr<corv::CAnimal> animal_;
+    QComboBox* cboIdentifica_;
     bool cargando_ = false;
     QHash<QString, QVariant> m_ganancias;  // daily gain by weighing GUID
 };

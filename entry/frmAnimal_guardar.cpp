@@ -285,7 +285,7 @@ bool frmAnimal::ValidaResena() {
         p.paso = 49;
         guardado.alConfirmar([this, id] {
             LeeIdentificaciones();
-            bf::fncSelListaById(cboIdentifica, id);
+            bf::fncSelListaById(cboIdentifica_, id);
         });
     }
     bAnimalNuevo = false;

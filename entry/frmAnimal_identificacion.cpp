@@ -153,7 +153,7 @@ bool frmAnimal::GrabarPajilla() {
     guardado.alConfirmar([this, id] {
         g_estadoAnimal.razaPendiente.vaciar();
         LeeIdentificaciones();
-        bf::fncSelListaById(cboIdentifica, id);
+        bf::fncSelListaById(cboIdentifica_, id);
     });
     if (!GrabarIdentificacionDBFinca()) return false;
     Guardado::mensaje(QStringLiteral("Creación o modificación realizada."), ui::vbInformation);

@@ -225,7 +225,7 @@ bool frmAnimal::GrabarAnimal() {
             m_vFechaSalidaAnterior = QDate();
             guardado.alConfirmar([this, id] {
                 LeeIdentificaciones();
-                bf::fncSelListaById(cboIdentifica, id);
+                bf::fncSelListaById(cboIdentifica_, id);
             });
         } else if (cboMotivoSalida->currentIndex() >= 0 && motivoGuardado == idDe(cboMotivoSalida) &&
                    !salidaGuardada.isEmpty()) {
@@ -469,7 +469,7 @@ bool frmAnimal::GrabarAnimal() {
     guardado.alConfirmar([this, id] {
         m_bMensajeMostrado = false;
         LeeIdentificaciones();
-        bf::fncSelListaById(cboIdentifica, id);
+        bf::fncSelListaById(cboIdentifica_, id);
     });
     return guardado.confirmar();
 }

@@ -35,8 +35,8 @@ QString claveOrden(const QString& texto) {
 void frmAnimal::LeeIdentificaciones() {
     Procedimiento p(QStringLiteral("LeeIdentificaciones"), kObjeto);
     p.paso = 1;
-    QSignalBlocker bloqueo(cboIdentifica);
-    cboIdentifica->clear();
+    QSignalBlocker bloqueo(cboIdentifica_);
+    cboIdentifica_->clear();
     struct Entrada {
         QString texto, clave;
         qint32 id;
@@ -70,20 +70,20 @@ void frmAnimal::LeeIdentificaciones() {
     QStringList textos;
     textos.reserve(int(entradas.size()));
     for (const Entrada& e : entradas) textos.append(e.texto);
-    cboIdentifica->addItems(textos);
-    for (int i = 0; i < int(entradas.size()); ++i) cboIdentifica->setItemData(i, entradas[size_t(i)].id);
-    cboIdentifica->setCurrentIndex(-1);
+    cboIdentifica_->addItems(textos);
+    for (int i = 0; i < int(entradas.size()); ++i) cboIdentifica_->setItemData(i, entradas[size_t(i)].id);
+    cboIdentifica_->setCurrentIndex(-1);
 }
 
 qint32 frmAnimal::IDAnimalSeleccionado() const {
-    return cboIdentifica->currentIndex() < 0 ? 0 : cboIdentifica->currentData().toInt();
+    return cboIdentifica_->currentIndex() < 0 ? 0 : cboIdentifica_->currentData().toInt();
 }
 
 bool frmAnimal::MostrarAnimal(qint32 idAnimal) {
-    for (int i = 0; i < cboIdentifica->count(); ++i)
-        if (cboIdentifica->itemData(i).toInt() == idAnimal) {
-            QSignalBlocker b(cboIdentifica);
-            cboIdentifica->setCurrentIndex(i);
+    for (int i = 0; i < cboIdentifica_->count(); ++i)
+        if (cboIdentifica_->itemData(i).toInt() == idAnimal) {
+            QSignalBlocker b(cboIdentifica_);
+            cboIdentifica_->setCurrentIndex(i);
             cboIdentifica_LostFocus();
             return true;
         }
@@ -102,7 +102,7 @@ void frmAnimal::cboIdentifica_LostFocus() {
     if (cargando_) return;
     Procedimiento p(QStringLiteral("cboIdentifica_LostFocus"), kObjeto);
     p.paso = 1;
-    if (cboIdentifica->currentIndex() < 0) {
+    if (cboIdentifica_->currentIndex() < 0) {
         // Nothing selected (an empty list for a user without "(Nuevo)"): nothing to load.
         p.ejecutar([] { throw Error(381, QStringLiteral("Índice de matriz de propiedades no válido")); });
         return;

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -38,33 +39,40 @@ QPointer<frmDatos> g_cargado;
 struct Disposicion {
     const char* clave;
     void (frmDatos::*alistar)();
-    bool soloLectura;  // until the kind's row checks and side writes exist
 };
 const Disposicion kDisposiciones[] = {
-    {"Calores", &frmDatos::AlistarRejillaCalores, true},
-    {"Palpaciones", &frmDatos::AlistarRejillaPalpaciones, true},
-    {"Partos", &frmDatos::AlistarRejillaPartos, true},
-    {"Castraciones", &frmDatos::AlistarRejillaCastraciones, false},
-    {"Ordeno", &frmDatos::AlistarRejillaOrdeno, true},
-    {"Leche", &frmDatos::AlistarRejillaLeche, true},
-    {"Peso", &frmDatos::AlistarRejillaPeso, true},
-    {"Destetes", &frmDatos::AlistarRejillaDestetes, true},
-    {"Secado", &frmDatos::AlistarRejillaSecado, true},
-    {"Preventiva", &frmDatos::AlistarRejillaPreventiva, true},
-    {"CondicionCorporal", &frmDatos::AlistarRejillaCondicionCorporal, true},
-    {"Visitas", &frmDatos::AlistarRejillaVisitas, true},
-    {"Mercado", &frmDatos::AlistarRejillaMercado, true},
-    {"Proveedores", &frmDatos::AlistarRejillaProveedores, false},
-    {"Capitalizacion", &frmDatos::AlistarRejillaCapitalizacion, true},
-    {"Valorizacion", nullptr, false},  // takes the animal: see tabDatos_Click
-    {"Insumos", &frmDatos::AlistarRejillaInsumos, true},
-    {"Eventos", &frmDatos::AlistarRejillaEventos, false},
-    {"AnimalesInspeccion", &frmDatos::AlistarRejillaAnimalesRegistro, false},
-    {"VisitasInspeccion", &frmDatos::AlistarRejillaVisitasInspeccion, false},
-    {"DispositivoRumitag", &frmDatos::AlistarRejillaDispositivoRumitag, true},
-    {"ProgramarToros", &frmDatos::AlistarRejillaProgramarToros, false},
-    {"RegistroDispositivo", &frmDatos::AlistarRejillaDispositivo, false},
-    {"Usuarios", &frmDatos::AlistarRejillaUsuarios, false},
+    {"Calores", &frmDatos::AlistarRejillaCalores},
+    {"Palpaciones", &frmDatos::AlistarRejillaPalpaciones},
+    {"Partos", &frmDatos::AlistarRejillaPartos},
+    {"Castraciones", &frmDatos::AlistarRejillaCastraciones},
+    {"Transferencia", &frmDatos::AlistarRejillaTransferencia},
+    {"Ordeno", &frmDatos::AlistarRejillaOrdeno},
+    {"Leche", &frmDatos::AlistarRejillaLeche},
+    {"Peso", &frmDatos::AlistarRejillaPeso},
+    {"Destetes", &frmDatos::AlistarRejillaDestetes},
+    {"Secado", &frmDatos::AlistarRejillaSecado},
+    {"Preventiva", &frmDatos::AlistarRejillaPreventiva},
+    {"Curativa", &frmDatos::AlistarRejillaCurativa},
+    {"Mastitis", &frmDatos::AlistarRejillaMastitis},
+    {"CondicionCorporal", &frmDatos::AlistarRejillaCondicionCorporal},
+    {"Visitas", &frmDatos::AlistarRejillaVisitas},
+    {"Mercado", &frmDatos::AlistarRejillaMercado},
+    {"MedicionUltrasonido", &frmDatos::AlistarRejillaMedicionUltrasonido},
+    {"Proveedores", &frmDatos::AlistarRejillaProveedores},
+    {"Capitalizacion", &frmDatos::AlistarRejillaCapitalizacion},
+    {"Valorizacion", nullptr},  // takes the animal: see tabDatos_Click
+    {"Insumos", &frmDatos::AlistarRejillaInsumos},
+    {"Eventos", &frmDatos::AlistarRejillaEventos},
+    {"AnimalesInspeccion", &frmDatos::AlistarRejillaAnimalesRegistro},
+    {"VisitasInspeccion", &frmDatos::AlistarRejillaVisitasInspeccion},
+    {"DispositivoRumitag", &frmDatos::AlistarRejillaDispositivoRumitag},
+    {"ProgramarToros", &frmDatos::AlistarRejillaProgramarToros},
+    {"RegistroDispositivo", &frmDatos::AlistarRejillaDispositivo},
+    {"Cojeras", &frmDatos::AlistarRejillaCojeras},
+    {"Destinos", &frmDatos::AlistarRejillaDestinos},
+    {"Usuarios", &frmDatos::AlistarRejillaUsuarios},
+    {"Limite", &frmDatos::AlistarRejillaLimiteElementos},
+    {"Correo", &frmDatos::AlistarRejillaCorreo},
 };
 
 const Disposicion* disposicion(const QString& clave) {
@@ -118,6 +126,8 @@ frmDatos::frmDatos(QWidget* parent) : QWidget(parent), tabDatos(new QTabBar(this
     }
     chkTodos = new QCheckBox(QStringLiteral("Incluir animales con número de registro por aprobar"), this);
     nombrar(chkTodos, "chkTodos");
+    cmdCancel = new QPushButton(QStringLiteral("&Cerrar"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     // The month list is fixed: the blank entry (every month) and the twelve months.
     cboMes->addItem(QString(), 0);
@@ -134,6 +144,7 @@ frmDatos::frmDatos(QWidget* parent) : QWidget(parent), tabDatos(new QTabBar(this
     connect(cboMes, &QComboBox::activated, this, [this] { cboMes_Click(); });
     connect(cboOtro, &QComboBox::activated, this, [this] { cboOtro_Click(); });
     connect(cboOrdenar, &QComboBox::activated, this, [this] { cboOrdenar_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     resize(11000 / 15, 6000 / 15);
     g_cargado = this;
@@ -223,6 +234,8 @@ void frmDatos::Form_Load() {
     corv::Procedimiento p(QStringLiteral("Form_Load"), kObjeto);
     p.paso = 1;
     const QDate hoy = QDate::currentDate();
+    FechaUltimoRegistro = hoy;
+    iTeclaInicioEdicion = -1;
     dtpFechaInicial->setDate(hoy.addYears(-2));
     dtpFechaFinal->setDate(hoy);
     p.ejecutar([&] { corv::basFunciones::ModificarDisenoGrid(grdDatos); });
@@ -230,11 +243,18 @@ void frmDatos::Form_Load() {
 
 void frmDatos::Form_Activate() {
     if (enConmutacion_ || tabDatos->count() == 0) return;
-    if (tabDatos->currentIndex() < 0) {
-        SeleccionarPestana(0);
-        return;
+    corv::Procedimiento p(QStringLiteral("Form_Activate"), kObjeto);
+    p.paso = 1;
+    bReemplazarCalor = false;
+    // Back to the first tab. A kind that asked to keep its grid keeps it (the rows another
+    // window shows in it stay), as leaving the grid does.
+    if (tabDatos->currentIndex() != 0) {
+        if (!p.ejecutar([&] { SeleccionarPestana(0); })) return;
+    } else if (!bNoRecargar) {
+        if (!p.ejecutar([&] { tabDatos_Click(); })) return;
     }
-    if (!bNoRecargar) tabDatos_Click();
+    p.paso = 2;
+    if (!bNoRecargar && !corv::g_estadoAnimal.bSalidaGrabada) p.ejecutar([&] { tabDatos_Click(); });
 }
 
 bool frmDatos::TieneDisposicion(const QString& clave) { return disposicion(clave) != nullptr; }
@@ -245,23 +265,20 @@ QStringList frmDatos::Claves() {
     return l;
 }
 
-bool frmDatos::SoloLectura(const QString& clave) {
-    const Disposicion* d = disposicion(clave);
-    return d && d->soloLectura;
-}
-
 void frmDatos::ReiniciarRejilla() {
     grdDatos.cancelEdit();
     grdDatos.cancelRowEdit();
     grdDatos.unbind();
     grdDatos.clearColumns();
     grdDatos.setDeletionLog({});
+    codigoTabla_ = 0;
     grdDatos.setAllowAddNew(true);
     grdDatos.setAllowUpdate(true);
     grdDatos.setAllowDelete(true);
 }
 
 void frmDatos::RegistrarEliminados(qint32 codigoSincronizacion) {
+    codigoTabla_ = codigoSincronizacion;
     grdDatos.setDeletionLog(
         DataGrid::registroEliminado(corv::basSincronizador::ObtenerNombreTabla(codigoSincronizacion)));
 }
@@ -283,8 +300,10 @@ void frmDatos::tabDatos_Click() {
     p.paso = 2;
     if (!p.ejecutar([&] { MostrarFiltros(clave); })) return;
     p.paso = 3;
-    // A calving the animal card recorded is laid out whatever the tab.
+    // While the grid works for the animal card it lays out the card's new calving,
+    // whatever the tab; otherwise a choice made in the kind shown before is forgotten.
     const bool desdeFicha = corv::g_estadoAnimal.bSalidaGrabada;
+    if (!desdeFicha) corv::g_bComboSeleccionado = false;
     const Disposicion* d = desdeFicha ? disposicion(QStringLiteral("Partos")) : disposicion(clave);
     if (!d) return;
     if (!p.ejecutar([&] {
@@ -292,11 +311,7 @@ void frmDatos::tabDatos_Click() {
             else AlistarRejillaValorizacion(lIDAnimal);
         }))
         return;
-    if (d->soloLectura) {
-        grdDatos.setAllowAddNew(false);
-        grdDatos.setAllowUpdate(false);
-        grdDatos.setAllowDelete(false);
-    }
+    p.ejecutar([&] { PrepararBorrado(desdeFicha ? QStringLiteral("Partos") : clave); });
 }
 
 // ---- Filters -----------------------------------------------------------------------------------
@@ -351,9 +366,14 @@ void frmDatos::Colocar() {
     poner(lblFechaFinal, 3000, 60, 1000, 300);
     poner(dtpFechaFinal, 4050, 40, 1600, 330);
     poner(chkTodos, 5900, 40, 5000, 330);
+    // Nothing while the window is minimised or too low to hold the tabs and the button.
+    if (isMinimized() || alto <= 735) return;
     const double altoPestanas = tabDatos->sizeHint().height() * v::twipsPorPixelY(this);
-    poner(tabDatos, 0, topPestanas_, ancho, altoPestanas);
-    poner(vwDatos, 0, topRejilla_, ancho, std::max(0.0, alto - topRejilla_));
+    const double anchoPestanas = std::max(0.0, ancho - 240);
+    poner(tabDatos, 0, topPestanas_, anchoPestanas, altoPestanas);
+    // The grid sits under the tabs, 240 twips narrower, 480 twips shorter than their area.
+    poner(vwDatos, 0, topRejilla_, std::max(0.0, anchoPestanas - 240), std::max(0.0, alto - 1480));
+    poner(cmdCancel, ancho - 1095, alto - 495, 975, 375);
 }
 
 void frmDatos::resizeEvent(QResizeEvent* e) {
@@ -416,7 +436,8 @@ void frmDatos::AlistarRejillaUsuarios() {
         return;
     // Passwords are never typed into the grid: the button opens the password dialog.
     if (!paso(6, [&] {
-            auto& c = grdDatos.insertColumn(3, QStringLiteral("Definir Contraseña"));
+            // Every row reads "Definir Contraseña" (UnboundColumnFetch).
+            auto& c = grdDatos.insertColumn(3, QStringLiteral("Contraseña"));
             c.setWidth(1800);
             c.setHeadingAlignment(corv::grid::Align::Center);
             c.setButton(true);
@@ -428,27 +449,6 @@ void frmDatos::AlistarRejillaUsuarios() {
 }
 
 // ---- Grid events -------------------------------------------------------------------------------
-
-void frmDatos::BeforeColEdit(int col, int keyAscii, bool& cancel) {
-    corv::Procedimiento p(QStringLiteral("grdDatos_BeforeColEdit"), kObjeto);
-    p.paso = 1;
-    p.ejecutar([&] {
-        if (ClaveActual() != QLatin1String("Usuarios")) return;
-        // A new row takes the column's default when it is written.
-        if (grdDatos.isAddRow(grdDatos.row())) return;
-        const int i = grdDatos.indexOf(QStringLiteral("Modificado"));
-        if (i >= 0 && i != col)
-            grdDatos.column(i).setValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    });
-}
-
-void frmDatos::BeforeUpdate(bool& cancel) {
-    if (ClaveActual() != QLatin1String("Usuarios")) return;
-    const QString mensaje = corv::basUsuario::ValidarGridUsuario(grdDatos);
-    if (mensaje.isEmpty()) return;
-    corv::ui::msgBox(mensaje, corv::ui::vbOKOnly);
-    cancel = true;
-}
 
 void frmDatos::ButtonClick(int col) {
     if (ClaveActual() != QLatin1String("Usuarios")) return;
@@ -462,14 +462,6 @@ void frmDatos::LostFocus() {
     if (!EscribirFilaPendiente()) return;
     grdDatos.rebind();
     tabDatos_Click();
-}
-
-void frmDatos::UnboundColumnFetch(corv::grid::Bookmark bookmark, int col, QVariant& value) {
-    if (!rsTablasClone || !rsTablasClone->seek(bookmark)) return;
-    const QString clave = corv::g_estadoAnimal.bSalidaGrabada ? QStringLiteral("Partos") : ClaveActual();
-    corv::Procedimiento p(QStringLiteral("grdDatos_UnboundColumnFetch"), kObjeto);
-    p.paso = 1;
-    p.ejecutar([&] { corv::datos::Calcular(clave, *rsTablasClone, col, value); });
 }
 
 bool frmDatos::EscribirFilaPendiente() {
@@ -501,11 +493,83 @@ void frmDatos::DefinirContrasena() {
     grdDatos.refresh();
 }
 
+bool frmDatos::FilaEnEdicion() const { return grdDatos.isBound() && (grdDatos.editActive() || grdDatos.rowDirty()); }
+
+bool frmDatos::PerderFilaEnEdicion() {
+    if (!FilaEnEdicion()) return true;
+    if (!corv::datos::preguntar(QStringLiteral("Quiere perder el registro que está modificando?"))) {
+        vwDatos->setFocus();
+        return false;
+    }
+    vwDatos->setFocus();
+    grdDatos.cancelEdit();
+    grdDatos.rebind();
+    return true;
+}
+
+void frmDatos::Cerrar() {
+    if (QWidget* marco = corv::ventana::exterior(this); marco && marco != this) marco->close();
+    else close();
+}
+
+void frmDatos::cmdCancel_Click() {
+    corv::Procedimiento p(QStringLiteral("cmdCancel_Click"), kObjeto);
+    p.paso = 1;
+    const QString clave = ClaveActual();
+    if (FilaEnEdicion()) {
+        if (!PerderFilaEnEdicion()) return;
+        // The rows typed are dropped; the window stays for another try, unless the visits
+        // or the animal card's calving were being entered.
+        if (clave == QLatin1String("Visitas") || corv::g_estadoAnimal.bSalidaGrabada) Cerrar();
+        return;
+    }
+    if (clave == QLatin1String("AnimalesInspeccion")) {
+        p.paso = 2;
+        if (ValidarAnimalesSeleccionados()) {
+            // The visit request goes on with the animals marked here.
+            if (corv::ventanas::registrada(QStringLiteral("frmSolicitarVisita")))
+                p.ejecutar([] { corv::ventanas::abrir(QStringLiteral("frmSolicitarVisita")); });
+            Cerrar();
+            return;
+        }
+        if (corv::datos::preguntar(
+                QStringLiteral("No ha seleccionado animales para ser registrados. Desea cerrar la ventana?")))
+            Cerrar();
+        return;
+    }
+    Cerrar();
+}
+
+bool frmDatos::ValidarAnimalesSeleccionados() {
+    corv::Procedimiento p(QStringLiteral("ValidarAnimalesSeleccionados"), kObjeto);
+    p.paso = 1;
+    bool hay = false;
+    p.ejecutar([&] {
+        hay = !corv::BaseFinca()
+                   .scalar(QStringLiteral("SELECT 1 FROM tmpAnimalesRegistro WHERE Seleccionado <> 0 LIMIT 1"))
+                   .isNull();
+    });
+    return hay;
+}
+
+frmDatos* frmDatos::CargarDestinosClientes() {
+    corv::Procedimiento p(QStringLiteral("CargarDestinosClientes"), kObjeto);
+    p.paso = 1;
+    corv::g_estadoAnimal.bSalidaGrabada = false;
+    frmDatos* d = nullptr;
+    p.ejecutar([&] { d = AbrirEn(QStringLiteral("Destinos"), QStringLiteral("Destinos/Clientes")); });
+    return d;
+}
+
 void frmDatos::closeEvent(QCloseEvent* e) {
-    // A typed row is written when the window closes; one the check refuses keeps it open.
-    if (!EscribirFilaPendiente()) {
+    // Whatever closes the window: a row in edit is lost only when the user says so. The
+    // recording login goes in every case: the next row asks for it again.
+    const bool cerrar = PerderFilaEnEdicion();
+    oLoginInterno.reset();
+    if (!cerrar) {
         e->ignore();
         return;
     }
+    TerminarTransaccion(false);
     e->accept();
 }

@@ -8,6 +8,7 @@
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
 #include "comun/basFunciones_tratamientos.h"
+#include "comun/basFunciones_validacion.h"
 #include "entry/frmDatos.h"
 #include "entry/frmDatos_columnas.h"
 #include "entry/frmDatos_p.h"
@@ -20,8 +21,9 @@ namespace bf = corv::basFunciones;
 namespace {
 
 constexpr qint32 kSyncAnimalValorizacion = 14, kSyncCapitalizacion = 18, kSyncRumitagDispositivo = 20,
-                 kSyncRumitagImei = 22, kSyncListaElementos = 72, kSyncListaPreventiva = 97,
-                 kSyncPreventivaAplicada = 111, kSyncProveedores = 116, kSyncTecnicoReporte = 124;
+                 kSyncRumitagImei = 22, kSyncLimiteElemento = 61, kSyncListaCorreo = 67, kSyncListaDestino = 70,
+                 kSyncListaElementos = 72, kSyncListaPreventiva = 97, kSyncPreventivaAplicada = 111,
+                 kSyncProveedores = 116, kSyncTecnicoReporte = 124;
 
 }  // namespace
 
@@ -389,4 +391,122 @@ void frmDatos::AlistarRejillaVisitasInspeccion() {
         bf::CargarComboGrilla(grdDatos, c::Estado, "EstadoVisitaTecnicoLM", "IDEstadoVisitaTecnicoLM", "Descripcion",
                               2000, "1", "", QString(), 0, 3);
     });
+}
+
+// ---- The minimum-stock alert's recipients and limits, and the destinations -------------------
+
+void frmDatos::AlistarRejillaCorreo() {
+    Pasos paso(QStringLiteral("AlistarRejillaCorreo"));
+    namespace c = col::Correo;
+    if (!paso(1, [&] {
+            grdDatos.bindQuery(corv::g_dbFinca,
+                               QStringLiteral("SELECT IDCorreo, Correo, Modificado, GuidListaCorreo from ListaCorreo "));
+            rsTablasClone = grdDatos.clone();
+        }))
+        return;
+    if (!paso(2, [&] { RegistrarEliminados(kSyncListaCorreo); })) return;
+    const Columna columnas[] = {
+        {c::IDCorreo, nullptr, -1, kOculta | kTituloCentrado},
+        {c::Correo, "Correo", 2000, kTituloCentrado | kIzquierda},
+        {c::Modificado, nullptr, -1, kOculta},
+        {c::GuidListaCorreo, nullptr, -1, kOculta},
+    };
+    for (const Columna& d : columnas)
+        if (!paso(2, [&] { Ajustar(grdDatos, d); })) return;
+    paso(3, [&] { grdDatos.rebind(); });
+}
+
+void frmDatos::AlistarRejillaLimiteElementos() {
+    Pasos paso(QStringLiteral("AlistarRejillaLimiteElementos"));
+    namespace c = col::Limite;
+    if (!paso(1, [&] {
+            grdDatos.bindQuery(corv::g_dbFinca, QStringLiteral("SELECT IDLimiteElemento, IDElemento, CantidadMinima, "
+                                                               "Modificado, GuidLimiteElemento from LimiteElemento "));
+            rsTablasClone = grdDatos.clone();
+        }))
+        return;
+    if (!paso(2, [&] { RegistrarEliminados(kSyncLimiteElemento); })) return;
+    const Columna columnas[] = {
+        {c::IDLimiteElemento, nullptr, -1, kOculta | kTituloCentrado},
+        {c::IDElemento, "Insumo", 1500, kTituloCentrado | kIzquierda},
+        {c::CantidadMinima, "Cantidad mínima", 1500, kTituloCentrado | kIzquierda},
+        {c::Modificado, nullptr, -1, kOculta},
+        {c::GuidLimiteElemento, nullptr, -1, kOculta},
+    };
+    for (const Columna& d : columnas) {
+        if (!paso(2, [&] { Ajustar(grdDatos, d); })) return;
+        if (d.posicion == c::IDElemento && !paso(2, [&] {
+                bf::CargarComboGrilla(grdDatos, c::IDElemento, "ListaElementos", "IDElemento", "Descripcion", 1500, "1",
+                                      "Descripcion", QString(), 0, 3);
+            }))
+            return;
+    }
+    paso(3, [&] { grdDatos.rebind(); });
+}
+
+void frmDatos::AlistarRejillaDestinos() {
+    Pasos paso(QStringLiteral("AlistarRejillaDestinos"));
+    namespace c = col::Destinos;
+    if (!paso(1, [&] {
+            grdDatos.bindQuery(corv::g_dbFinca,
+                               QStringLiteral("SELECT IDDestino, Descripcion, Departamento, Municipio, Vereda, Direccion, "
+                                              "Propietario, Identificacion, Contacto, Telefono, Correo, Modificado, "
+                                              "GuidListaDestino from ListaDestino ORDER BY Descripcion"));
+            rsTablasClone = grdDatos.clone();
+        }))
+        return;
+    if (!paso(2, [&] { RegistrarEliminados(kSyncListaDestino); })) return;
+    const Columna columnas[] = {
+        {c::IDDestino, nullptr, -1, kOculta | kTituloCentrado},
+        {c::Descripcion, "Destino", 1500, kTituloCentrado | kIzquierda},
+        {c::Departamento, "Depto/Estado", 1500, kTituloCentrado | kIzquierda},
+        {c::Municipio, "Municipio", 1500, kTituloCentrado | kIzquierda},
+        {c::Vereda, "Vereda", 1500, kTituloCentrado | kIzquierda},
+        {c::Direccion, "Dirección", 1500, kTituloCentrado | kIzquierda},
+        {c::Propietario, "Propietario", 1500, kTituloCentrado | kIzquierda},
+        {c::Identificacion, "Identificación", 1500, kTituloCentrado | kIzquierda},
+        {c::Contacto, "Contacto", 1500, kTituloCentrado | kIzquierda},
+        {c::Telefono, "Teléfono", 1500, kTituloCentrado | kIzquierda},
+        {c::Correo, "Correo", 1500, kTituloCentrado | kIzquierda},
+        {c::Modificado, nullptr, -1, kOculta},
+        {c::GuidListaDestino, nullptr, -1, kOculta},
+    };
+    for (const Columna& d : columnas)
+        if (!paso(2, [&] { Ajustar(grdDatos, d); })) return;
+    paso(3, [&] { grdDatos.rebind(); });
+}
+
+// ---- The list kinds' cell checks ----------------------------------------------------------------
+
+void frmDatos::ValidarEmailLimite(int ColIndex) {
+    corv::g_bCancelarGrilla = false;
+    if (ColIndex != col::Correo::Correo) return;
+    const QString correo = nuevoTexto();
+    if (correo.isEmpty()) {
+        informar(QStringLiteral("Debe ingresar un correo."));
+        corv::g_bCancelarGrilla = true;
+    } else if (!corv::basFunciones::ValidarCorreo(correo)) {
+        informar(QStringLiteral("El correo ") + correo + QStringLiteral(" es inválido."));
+        corv::g_bCancelarGrilla = true;
+    }
+}
+
+void frmDatos::ValidarLimiteInsumo(int ColIndex) {
+    corv::g_bCancelarGrilla = false;
+    if (ColIndex == col::Limite::IDElemento && grdDatos.column(ColIndex).valueList().isDropDown()) {
+        informar(QStringLiteral("Debe seleccionar un registro de la lista desplegable."));
+        corv::g_bCancelarGrilla = true;
+    } else if (ColIndex == col::Limite::CantidadMinima && !comoNumero(nuevoValor())) {
+        informar(QStringLiteral("Debe asignar un valor numérico a la cantidad mínima."));
+        corv::g_bCancelarGrilla = true;
+    }
+}
+
+void frmDatos::ValidarRumitagImei(int ColIndex) {
+    corv::g_bCancelarGrilla = false;
+    if (ColIndex == col::DispositivoRumitag::IDAnimal && grdDatos.column(ColIndex).valueList().isDropDown() &&
+        ClaveActual() == QLatin1String("DispositivoRumitag")) {
+        informar(QStringLiteral("Debe seleccionar un registro de la lista desplegable."));
+        corv::g_bCancelarGrilla = true;
+    }
 }

@@ -79,6 +79,52 @@ inline constexpr int Tecnico = 0, Socio = 1, Fecha = 2, Machos = 3, Hembras = 4,
                      Rechazados = 7, Causa = 8, Total = 9;
 }
 
+namespace Transferencia {
+inline constexpr int Fecha = 0, IDAnimal = 1, IDPadre = 2, IDMadreGenetica = 3, IDCria = 4, EdadEmbrion = 5, Total = 6;
+}
+
+namespace MedicionUltrasonido {
+inline constexpr int Fecha = 0, IDAnimal = 1, AreaLomo = 2, Profundidad = 3, Peso = 4, CodigoTecnicoMuestra = 5,
+                     CodigoTecnicoInterpreta = 6, Total = 7;
+}
+
+namespace Curativa {
+inline constexpr int Fecha = 0, IDAnimal = 1, IDDiagnostico = 2, IDTratamiento = 3, Valor = 4, IDListaCuentasKardex = 5,
+                     Tratamiento = 6, Total = 7;
+}
+
+namespace Mastitis {
+// The quarters: front right, rear right, rear left, front left; Suma is their "Total".
+inline constexpr int Fecha = 0, IDAnimal = 1, AdeDer = 2, DetDer = 3, DetIzq = 4, AdeIzq = 5, Suma = 6 /* unbound */,
+                     Total = 7;
+}
+
+namespace Cojeras {
+// The hooves: rear right, rear left, front right, front left.
+inline constexpr int Fecha = 0, IDAnimal = 1, PuntajeLocomocion = 2, AtrasDer = 3, AtrasIzq = 4, AdelanteDer = 5,
+                     AdelanteIzq = 6, Tratamiento = 7, Modificado = 8, GuidCojera = 9, Total = 10;
+}
+
+namespace Correo {
+inline constexpr int IDCorreo = 0, Correo = 1, Modificado = 2, GuidListaCorreo = 3, Total = 4;
+}
+
+namespace Limite {
+inline constexpr int IDLimiteElemento = 0, IDElemento = 1, CantidadMinima = 2, Modificado = 3, GuidLimiteElemento = 4,
+                     Total = 5;
+}
+
+namespace Usuarios {
+inline constexpr int IDUsuario = 0, Usuario = 1, Nombre = 2, Contrasena = 3 /* unbound: the button */, Modificado = 4,
+                     GuidUsuario = 5, Total = 6;
+}
+
+namespace Destinos {
+inline constexpr int IDDestino = 0, Descripcion = 1, Departamento = 2, Municipio = 3, Vereda = 4, Direccion = 5,
+                     Propietario = 6, Identificacion = 7, Contacto = 8, Telefono = 9, Correo = 10, Modificado = 11,
+                     GuidListaDestino = 12, Total = 13;
+}
+
 namespace Preventiva {
 inline constexpr int Fecha = 0, IDAnimal = 1, IDPreventiva = 2, Valor = 3, IDListaCuentasKardex = 4, Total = 5;
 }

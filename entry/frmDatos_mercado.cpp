@@ -7,6 +7,7 @@
 
 #include "comun/Globales.h"
 #include "comun/basFunciones_combos.h"
+#include "economy/basMercadoLeche.h"
 #include "entry/frmDatos.h"
 #include "entry/frmDatos_columnas.h"
 #include "entry/frmDatos_p.h"
@@ -103,6 +104,10 @@ void frmDatos::AlistarRejillaMercado() {
     };
     for (const Columna& d : columnas) {
         if (!paso(0, [&] { Ajustar(grdDatos, d); })) return;
+        // An emptied amount is no amount.
+        if (d.posicion >= c::PrecioBase && d.posicion <= c::PromedioTotal && d.posicion != c::FrecRecoleccion &&
+            d.posicion != c::Otros && !paso(0, [&] { grdDatos.column(d.posicion).setEmptyAsNull(true); }))
+            return;
         // A new invoice starts with 0 in the price, litres and first bonuses.
         if (d.posicion >= c::PrecioBase && d.posicion <= c::SolidosTotale &&
             !paso(0, [&] { grdDatos.column(d.posicion).setDefaultValue(0); }))
@@ -158,4 +163,145 @@ void frmDatos::CargarFiltrosMercado() {
             cboAnno->insertItem(0, QString(), 0);
             cboAnno->setCurrentIndex(-1);
         });
+}
+
+// ---- The cell check of an invoice ------------------------------------------------------------
+
+namespace {
+
+const QString kErrorEnDatos = QStringLiteral("Error en Datos");
+
+void rehusarEn(const QString& mensaje, const QString& titulo = {}) {
+    corv::ui::msgBox(mensaje, corv::ui::vbInformation, titulo);
+    corv::g_bCancelarGrilla = true;
+}
+
+bool esBonificacion(int i) {
+    namespace c = col::Mercado;
+    for (int b : {c::BonifVolumen, c::BonifProteina, c::BonifGrasa, c::BonifSolidos, c::BonifUFC, c::BonifCCSS,
+                  c::BonifReductasa, c::BonifTemperatura, c::BonifFrecRecol, c::BonifOtros})
+        if (b == i) return true;
+    return false;
+}
+
+}  // namespace
+
+double frmDatos::validarSuma(double LitrosLeche, double CpoBonificacion, double LitrosBase) {
+    return (LitrosBase != 0 && LitrosBase < LitrosLeche ? LitrosBase : LitrosLeche) * CpoBonificacion;
+}
+
+void frmDatos::ValidaMercado(int ColIndex) {
+    namespace c = col::Mercado;
+    bNoRecargar = true;
+    const QVariant nuevo = nuevoValor();
+    const auto numero = [&](int i) { return comoNumero(grdDatos.column(i).value()); };
+
+    if (ColIndex == c::IDComprador || ColIndex == c::Otros) {
+        textoAtendido_ = true;
+        const bool comprador = ColIndex == c::IDComprador;
+        const corv::SqlFijo tabla = comprador ? corv::SqlFijo("ListaCompradores")
+                                              : corv::SqlFijo("ListaMotivosBonificacionLeche");
+        const corv::SqlFijo campoId = comprador ? corv::SqlFijo("IDComprador") : corv::SqlFijo("IDMotivoBonificacion");
+        corv::grid::GridColumn& columna = grdDatos.column(ColIndex);
+        const QString texto = nuevoTexto();
+        // An emptied cell names no buyer or reason: nothing is asked or made.
+        if (texto.trimmed().isEmpty()) {
+            columna.setValue(QVariant());
+            return;
+        }
+        corv::db::Database& db = corv::BaseFinca();
+        const auto existente = db.firstRow(QStringLiteral("SELECT ") + campoId.texto() + QStringLiteral(" AS Id FROM ") +
+                                               tabla.texto() + QStringLiteral(" WHERE Descripcion = ? ORDER BY ") +
+                                               campoId.texto() + QStringLiteral(" LIMIT 1"),
+                                           {texto});
+        if (existente) {
+            const QVariant id = existente->value(QStringLiteral("Id"));
+            if (columna.valueList().find(id) < 0) columna.addItem(id, texto);
+            columna.setValue(id);
+            return;
+        }
+        const QString pregunta =
+            comprador ? QStringLiteral("El comprador ingresado no existe en la base de datos.\r\n¿Desea crear un comprador nuevo?")
+                      : QStringLiteral("El motivo de bonificación de leche ingresado no existe en la base de datos.\r\n"
+                                       "¿Desea crear un motivo nuevo?");
+        const bool crear =
+            corv::ui::msgBox(pregunta, corv::ui::vbYesNo | corv::ui::vbInformation, kErrorEnDatos) == corv::ui::vbYes;
+        QVariant id;
+        if (crear) {
+            db.exec(QStringLiteral("INSERT INTO ") + tabla.texto() + QStringLiteral(" (Descripcion) VALUES (?)"), {texto});
+            id = db.lastInsertId();
+        }
+        CargarComboGeneral(tabla, ColIndex, campoId, "Descripcion", "Descripcion", QDate::currentDate());
+        // Yes: the cell names the new row; No: the typed text does not stay.
+        if (crear) columna.setValue(id);
+        else corv::g_bCancelarGrilla = true;
+        return;
+    }
+
+    if (ColIndex == c::Fecha || ColIndex == c::FechaInicio || ColIndex == c::FechaFinal) {
+        const auto f = comoFecha(nuevo);
+        if (!f) return rehusarEn(QStringLiteral("Debe capturar una fecha válida."));
+        if (*f > QDate::currentDate()) rehusarEn(QStringLiteral("La fecha no puede ser mayor a hoy."));
+        // The row's dates, the edited one with its new content.
+        const auto fechaDe = [&](int i) { return i == ColIndex ? f : comoFecha(grdDatos.column(i).value()); };
+        const auto factura = fechaDe(c::Fecha);
+        if (factura && *factura < *f)
+            rehusarEn(QStringLiteral("La fecha no debería ser mayor a la fecha de la Factura"), QStringLiteral("Erron en Datos"));
+        const auto inicio = fechaDe(c::FechaInicio);
+        const auto fin = fechaDe(c::FechaFinal);
+        if (inicio && fin && *inicio > *fin) {
+            corv::ui::msgBox(QStringLiteral("La fecha de final de periodo debe ser mayor a la de inicio de periodo"),
+                             corv::ui::vbOKOnly);
+            corv::g_bCancelarGrilla = true;
+        }
+        if (!nuevo_.valido && !corv::g_bCancelarGrilla) grdDatos.column(ColIndex).setValue(diaDb(*f));
+        return;
+    }
+
+    if (ColIndex == c::Numero) {
+        const QVariant comprador = grdDatos.column(c::IDComprador).value();
+        const auto fecha = comoFecha(grdDatos.column(c::Fecha).value());
+        if (vacio(comprador) || !fecha) return;
+        if (corv::basMercadoLeche::validarFactura(nuevoTexto(), comoNumero(comprador).value_or(0), *fecha))
+            rehusarEn(QStringLiteral("Éste número de factura ya existe, por favor cámbielo"), kErrorEnDatos);
+        return;
+    }
+
+    if (ColIndex < c::PrecioBase || ColIndex > c::PromedioTotal || ColIndex == c::Otros) return;
+    if (!vacio(nuevo) && !comoNumero(nuevo)) return rehusarEn(QStringLiteral("No ingresó un número válido."), kErrorEnDatos);
+    const auto precio = numero(c::PrecioBase);
+    const auto litros = numero(c::LitrosLeche);
+    // The litres at the base price alone, as soon as both are known.
+    if (!vacio(nuevo) && ((ColIndex == c::LitrosLeche && precio) || (ColIndex == c::PrecioBase && litros)))
+        grdDatos.column(c::PrecioTotal).setValue(*precio * *litros);
+    if (precio && litros && (esBonificacion(ColIndex) || ColIndex == c::LitrosCuota || ColIndex == c::PrecioCuota)) {
+        // The invoice's total, when every cell it reads holds a number.
+        const auto cuota = numero(c::LitrosCuota);
+        const auto precioCuota = numero(c::PrecioCuota);
+        std::optional<double> total;
+        if (cuota && precioCuota) {
+            const double l = *litros, q = *cuota;
+            const bool exceso = l - q > 0 && q > 0;
+            double t = (exceso ? q : l) * *precio;
+            bool completa = true;
+            for (int b = c::PrecioBase; b <= c::BonifOtros; ++b) {
+                if (!esBonificacion(b)) continue;
+                const auto bonificacion = numero(b);
+                if (!bonificacion) {
+                    completa = false;
+                    break;
+                }
+                t += validarSuma(l, *bonificacion, q);
+            }
+            if (completa) total = t + (exceso ? (l - q) * *precioCuota : 0);
+        }
+        if (total) grdDatos.column(c::PrecioTotal).setValue(*total);
+        // The average per litre from whatever the total now holds; no litres, no average.
+        const auto venta = numero(c::PrecioTotal);
+        if (venta && *litros != 0)
+            grdDatos.column(c::PromedioTotal).setValue(corv::conv::roundHalfAway(*venta / *litros, 2));
+    }
+    if ((ColIndex == c::PtgeGrasa || ColIndex == c::SolidosTotale) && comoNumero(nuevo).value_or(0) > 100)
+        corv::ui::msgBox(QStringLiteral("El valor del porcentaje no debería ser mayor a 100"), corv::ui::vbInformation,
+                         QStringLiteral("Eron en Datos"));
 }

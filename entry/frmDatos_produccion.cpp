@@ -332,4 +332,5 @@ void corv::datos::Calcular(const QString& clave, const grid::GridCursor& fila, i
     else if (clave == QLatin1String("Secado")) CalcularSecado(fila, col, valor);
     else if (clave == QLatin1String("Peso")) CalcularPeso(fila, col, valor);
     else if (clave == QLatin1String("Destetes")) CalcularDestetes(fila, col, valor);
+    else if (clave == QLatin1String("Mastitis")) CalcularMastitis(fila, col, valor);
 }

@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "comun/Globales.h"
+#include "comun/basDatos_animales.h"
 #include "comun/basFunciones_combos.h"
 #include "entry/frmDatos.h"
 #include "entry/frmDatos_columnas.h"
@@ -211,4 +212,145 @@ void frmDatos::AlistarRejillaProgramarToros() {
     }
     if (!paso(2, [&] { Ajustar(grdDatos, {c::Modificado, "Modificado", -1, kOculta | kBloqueada}); })) return;
     paso(2, [&] { Ajustar(grdDatos, {c::GuidProgramacionToros, "GuidProgramacionToros", -1, kOculta | kBloqueada}); });
+}
+
+// ---- The cell check of the reproduction kinds --------------------------------------------------
+
+namespace {
+
+// The farm's gestation length in days (280 when the parameter is no number).
+int diasGestacionFinca() {
+    const QVariant v = corv::BaseFinca().scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = ?"),
+                                                {QStringLiteral("DiasGestacion")});
+    const auto n = corv::conv::parseNumber(v.toString().trimmed());
+    return n ? int(*n) : 280;
+}
+
+void rehusar(const QString& mensaje) {
+    informar(mensaje);
+    corv::g_bCancelarGrilla = true;
+}
+
+}  // namespace
+
+void frmDatos::ValidaReproduccion(int ColIndex) {
+    corv::g_bCancelarGrilla = false;
+    const QString clave = ClaveActual();
+    const auto es = [&](const char* k) { return clave == QLatin1String(k); };
+    // Text typed into a list is refused, but in the catalogues that offer to add an entry.
+    if (grdDatos.column(ColIndex).valueList().isDropDown()) {
+        const bool creable = (es("Calores") && ColIndex == col::Calores::IDEmpleado) ||
+                             (es("Palpaciones") && ColIndex >= col::Palpaciones::OvarioDerecho &&
+                              ColIndex <= col::Palpaciones::Secrecion);
+        if (!creable) {
+            rehusar(QStringLiteral("Debe seleccionar un registro de la lista desplegable."));
+            return;
+        }
+    }
+    // A date not later than today; the cell holds it as a date.
+    const auto fechaValida = [&](const QString& noFecha) -> std::optional<QDate> {
+        const auto f = comoFecha(nuevoValor());
+        if (!f) {
+            rehusar(noFecha);
+            return std::nullopt;
+        }
+        if (*f > QDate::currentDate()) {
+            rehusar(QStringLiteral("La fecha no puede ser mayor a hoy"));
+            return std::nullopt;
+        }
+        if (!nuevo_.valido) grdDatos.column(ColIndex).setValue(diaDb(*f));
+        return f;
+    };
+    const auto animalDeLista = [&] { rehusar(QStringLiteral("Debe seleccionar un animal de la lista desplegable.")); };
+
+    if (ColIndex == 0 && (es("Calores") || es("Palpaciones") || es("Partos") || es("Transferencia"))) {
+        const auto f = fechaValida(QStringLiteral("El valor capturado no es una fecha. Formato de fecha dia/mes/año."));
+        if (!f) return;
+        // The animals that may take part in the event on that day.
+        CargarComboIDhembra(1, "IDAnimal", "Nombre", "Nombre", *f);
+        if (es("Calores") || es("Transferencia")) CargarComboIDtoro(2, "IDAnimal", "Nombre", "Nombre", *f);
+        if (es("Transferencia")) CargarComboIDhembraConNoPresentes(3, "IDAnimal", "Nombre", "Nombre", *f);
+        return;
+    }
+    if (ColIndex == 1 && (es("Partos") || es("Palpaciones"))) return animalDeLista();
+    if (ColIndex == 2 && es("Calores")) return animalDeLista();
+    if (ColIndex == col::Castraciones::FechaCastracion && es("Castraciones")) {
+        fechaValida(QStringLiteral("El valor capturado no es una fecha. Formato de fecha día/mes/año."));
+        return;
+    }
+    if (es("Palpaciones") && ColIndex == col::Palpaciones::DiasGestacion) return DiasGestacionEscritos();
+    if (es("Calores") && ColIndex == col::Calores::IDEmpleado) {
+        EntradaCatalogo(ColIndex, "ListaEmpleados", "IDEmpleado", "Nombre", std::nullopt);
+        return;
+    }
+    if (es("Palpaciones") && ColIndex >= col::Palpaciones::OvarioDerecho && ColIndex <= col::Palpaciones::Secrecion) {
+        // Both ovaries are part 0, the uterus 1, the secretion 2.
+        const int parte = ColIndex <= col::Palpaciones::OvarioIzquierdo ? 0 : ColIndex - col::Palpaciones::OvarioIzquierdo;
+        EntradaCatalogo(ColIndex, "ListaHallazgos", "IDHallazgo", "Descripcion", parte);
+        return;
+    }
+    if (es("Partos") && (ColIndex == col::Partos::IdCria ||
+                         (ColIndex == col::Partos::IdGemelo &&
+                          comoNumero(grdDatos.column(col::Partos::IDObservacion).value()).value_or(0) == 2))) {
+        // A calf's name no animal bears yet.
+        const QString nombre = nuevoTexto();
+        if (!corv::BaseFinca()
+                 .scalar(QStringLiteral("SELECT 1 FROM Animales WHERE Nombre = ? LIMIT 1"), {nombre})
+                 .isNull()) {
+            corv::ui::msgBox(QStringLiteral("Nombre de cría repetido"), corv::ui::vbExclamation);
+            corv::g_bCancelarGrilla = true;
+        }
+    }
+}
+
+void frmDatos::DiasGestacionEscritos() {
+    namespace c = col::Palpaciones;
+    const auto dias = comoNumero(nuevoValor());
+    if (!dias) {
+        rehusar(QStringLiteral("El valor capturado debe ser numérico"));
+        return;
+    }
+    const QVariant hembra = grdDatos.column(c::IDAnimal).value();
+    const auto fecha = comoFecha(grdDatos.column(c::Fecha).value());
+    if (*dias == 0) {
+        // Found empty: no expected calving; a pregnancy found before may have been lost.
+        grdDatos.column(c::FechaPartoEsperado).setValue(QVariant());
+        if (vacio(hembra) || !fecha) return;
+        const auto previa = corv::BaseFinca().firstRow(
+            QStringLiteral("SELECT Fecha, DiasGestacion FROM Palpaciones WHERE IDAnimal = ? AND date(Fecha) <= date(?) "
+                           "ORDER BY date(Fecha) DESC LIMIT 1"),
+            {hembra, diaDb(*fecha)});
+        if (!previa) return;
+        const qint32 encontrados = corv::conv::toInt(previa->value(QStringLiteral("DiasGestacion")).isNull()
+                                                         ? QVariant(0)
+                                                         : previa->value(QStringLiteral("DiasGestacion")));
+        if (encontrados <= 0) return;
+        const qint32 hoyDias =
+            encontrados + qint32(corv::conv::dateFromDb(previa->value(QStringLiteral("Fecha")), false).daysTo(*fecha));
+        if (hoyDias <= 100) {
+            if (!preguntar(QStringLiteral("Desea registrar una muerte embrionaria?"))) return;
+            // Written at once: the embryonic death stands whatever becomes of this row.
+            corv::db::Database& db = corv::BaseFinca();
+            if (db.scalar(QStringLiteral("SELECT 1 FROM Curativa WHERE IDAnimal = ? AND IDDiagnostico = 23 "
+                                         "AND date(Fecha) = date(?) LIMIT 1"),
+                          {hembra, diaDb(*fecha)})
+                    .isNull())
+                db.exec(QStringLiteral("INSERT INTO Curativa (IDAnimal, IDDiagnostico, Fecha, Tratamiento) "
+                                       "VALUES (?, 23, ?, '+')"),
+                        {hembra, diaDb(*fecha)});
+            grdDatos.column(c::EstimarPorPalpacion).setValue(-1);
+        } else if (hoyDias < diasGestacionFinca()) {
+            informar(QStringLiteral("Es posible que el animal haya abortado. Verificar."));
+        }
+        return;
+    }
+    if (*dias < 0) {
+        rehusar(QStringLiteral("Los Días de Gestación no pueden ser negativos "));
+        return;
+    }
+    if (!nuevo_.valido) grdDatos.column(c::DiasGestacion).setValue(*dias);
+    if (!fecha) return;
+    const QDate esperado = corv::basDatos::CalculaFechaParto(*fecha, qint32(corv::conv::roundHalfEven(*dias)));
+    if (esperado.isValid() && esperado != corv::basDatos::fechaCero())
+        grdDatos.column(c::FechaPartoEsperado).setValue(diaDb(esperado));
 }

@@ -62,6 +62,8 @@ const std::vector<TablaAnimal>& tablasDelAnimal() {
         {49, "GuidGrupoAnimal", "IDAnimal = ?", 1},               // Grupos
         {21, "GuidRumitagGps", "IDAnimal = ?", 1},                // RumitagGps
         {22, "GuidRumitagImei", "IDAnimal = ?", 1},               // RumitagImei
+        {26, "GuidControlMastitis", "IDAnimal = ?", 1},           // ControlMastitis
+        {100, "GuidMedicionUltrasonido", "IDAnimal = ?", 1},      // MedicionUltrasonido
     };
     return tablas;
 }

@@ -52,13 +52,20 @@ void GrabarTipoIdentificacionDBFinca(db::Database& db) {
                                "WHERE %1 IS NULL OR %1 = ''")
                     .arg(c));
         const bool conAlterna = alterna && !alterna->isEmpty();
+        // Only the animals whose names change: a pass per new calf must not stamp the whole
+        // herd as modified (every row would go out with the next synchronisation).
+        const QString a = conAlterna ? db::Database::quoteIdentifier(*alterna) : QString();
         db.exec(QStringLiteral("UPDATE Animales SET Nombre = (SELECT i.%1 FROM Identificacion i "
                                "WHERE i.IDAnimal = Animales.IDAnimal)%2, Modificado = now() "
-                               "WHERE EXISTS (SELECT 1 FROM Identificacion i WHERE i.IDAnimal = Animales.IDAnimal)")
-                    .arg(c, conAlterna ? QStringLiteral(", NombreAlterno = (SELECT i.%1 FROM Identificacion i "
-                                                        "WHERE i.IDAnimal = Animales.IDAnimal)")
-                                             .arg(db::Database::quoteIdentifier(*alterna))
-                                       : QString()));
+                               "WHERE EXISTS (SELECT 1 FROM Identificacion i WHERE i.IDAnimal = Animales.IDAnimal "
+                               "AND ((i.%1 COLLATE BINARY) IS NOT Animales.Nombre%3))")
+                    .arg(c,
+                         conAlterna ? QStringLiteral(", NombreAlterno = (SELECT i.%1 FROM Identificacion i "
+                                                     "WHERE i.IDAnimal = Animales.IDAnimal)")
+                                          .arg(a)
+                                    : QString(),
+                         conAlterna ? QStringLiteral(" OR (i.%1 COLLATE BINARY) IS NOT Animales.NombreAlterno").arg(a)
+                                    : QString()));
     }
     t.commit();
 }

@@ -22,8 +22,9 @@ std::optional<QString> ColumnaDeParametro(db::Database& db, const QString& param
 // number follows the animal's NumAsoc; every animal gets an Identificacion row; the shown
 // kind's column takes the animal's name where it is empty, and "$$_" + the identification's
 // Nombre where it is still empty; then every animal's Nombre (and NombreAlterno when an
-// alternate kind is saved) is copied from its identification. Every write stamps
-// Modificado; one transaction. Throws corv::Error.
+// alternate kind is saved) is copied from its identification where it differs. Every write
+// stamps Modificado, and rows already in line are not written; one transaction. Throws
+// corv::Error.
 void GrabarTipoIdentificacionDBFinca(db::Database& db);
 
 }  // namespace corv::identificaciones

@@ -449,14 +449,11 @@ void frmSalud::MostrarTratamientos(const Entrada& e, const QList<qint32>& animal
     for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     grid::DataGrid& g = datos->grdDatos;
     p.ejecutar([&] {
-        // Only "?" marks are added to the text; every value travels bound.
-        QStringList marcas;
+        // A herd's selection can be thousands: the ids go in a list the query joins; every
+        // other value travels bound.
+        auto lista = std::make_shared<corv::db::IdList>(*corv::g_dbFinca, animales);
+        const QString enLista = QStringLiteral("t.IDAnimal IN (SELECT ID FROM ") + lista->table() + QStringLiteral(")");
         corv::db::Params valores;
-        for (qint32 id : animales) {
-            marcas << QStringLiteral("?");
-            valores.add(id);
-        }
-        const QString enLista = QStringLiteral("t.IDAnimal IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
         valores.add(conv::dateToDb(e.fecha));
         QString sql;
         if (e.curativa) {
@@ -480,6 +477,8 @@ void frmSalud::MostrarTratamientos(const Entrada& e, const QList<qint32>& animal
                   enLista + QStringLiteral(" AND date(t.Fecha) = date(?) AND t.IDPreventiva = ? ORDER BY a.Nombre");
         }
         g.bindReadOnly(corv::g_dbFinca, sql, valores);
+        // The grid may read its rows again while the window is open.
+        QObject::connect(datos, &QObject::destroyed, [lista] {});
     });
     p.paso = 2;
     p.ejecutar([&] {

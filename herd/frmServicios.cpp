@@ -264,19 +264,15 @@ void frmServicios::MostrarServicios(const QList<qint32>& animales, const QDate& 
     for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     grid::DataGrid& g = datos->grdDatos;
     p.ejecutar([&] {
-        // Only "?" marks are added to the text; the ids travel bound.
-        QStringList marcas;
-        corv::db::Params valores;
-        for (qint32 id : animales) {
-            marcas << QStringLiteral("?");
-            valores.add(id);
-        }
-        valores.add(corv::conv::dateToDb(fecha));
+        // A herd's selection can be thousands: the ids go in a list the query joins.
+        auto lista = std::make_shared<corv::db::IdList>(*corv::g_dbFinca, animales);
         g.bindReadOnly(corv::g_dbFinca,
                        QStringLiteral("SELECT Fecha, IDAnimal, IDToro, Observaciones, IDEmpleado, EsServicio "
-                                      "FROM CaloresServicios WHERE IDAnimal IN (") +
-                           marcas.join(QStringLiteral(", ")) + QStringLiteral(") AND date(Fecha) = date(?)"),
-                       valores);
+                                      "FROM CaloresServicios WHERE IDAnimal IN (SELECT ID FROM ") +
+                           lista->table() + QStringLiteral(") AND date(Fecha) = date(?)"),
+                       {corv::conv::dateToDb(fecha)});
+        // The grid may read its rows again while the window is open.
+        QObject::connect(datos, &QObject::destroyed, [lista] {});
     });
     // The columns and lists of the heats kind, as its layout leaves them; the females and
     // bulls are those of the services' date.

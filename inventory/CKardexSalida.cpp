@@ -205,8 +205,37 @@ bool CKardexSalida::CrearSalidaKardexDesdePreventiva(qint32 idPreventiva, const 
         guardada = true;
     });
     // A failed save is not the caller's refusal: the result stays true, without the check.
-    if (guardada) ProcesarLimiteMinimoInsumoMensaje(idElemento);
+    if (guardada) {
+        if (diferirAlerta) elementoPorAvisar_ = idElemento;
+        else ProcesarLimiteMinimoInsumoMensaje(idElemento);
+    }
     return true;
+}
+
+bool CKardexSalida::EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha,
+                                                        qint32 idMotivoSalida, double cantidad, qint32 idCuenta,
+                                                        qint32 idAnimal) {
+    Procedimiento p(QStringLiteral("EliminarSalidaKardexDesdePreventiva"), kObjeto);
+    p.paso = 1;
+    return p.ejecutar([&] {
+        const auto dia = conv::parseDate(fecha);
+        if (!dia) return;
+        db::Database& db = finca();
+        const QVariant elemento = db.scalar(
+            QStringLiteral("SELECT e.IDElemento FROM ListaPreventiva p JOIN ListaElementos e "
+                           "ON e.Descripcion = p.DescripcionTratamiento WHERE p.IDPreventiva = ? "
+                           "ORDER BY e.IDElemento LIMIT 1"),
+            {idPreventiva});
+        if (!elemento.isValid()) return;
+        // Only this animal's issue: another animal treated alike that day keeps its own.
+        const QVariant salida = db.scalar(
+            QStringLiteral("SELECT IDSalida FROM SalidasKardex WHERE IDElemento = ? AND date(Fecha) = date(?) "
+                           "AND IDMotivoSalidaKardex = ? AND (IDListaCuentasKardex = ? OR IDListaCuentasKardex IS NULL) "
+                           "AND Cantidad = ? AND IFNULL(IDAnimal, 0) = ? ORDER BY IDSalida DESC LIMIT 1"),
+            {elemento, conv::dateToDb(*dia), idMotivoSalida, idCuenta, cantidad, idAnimal});
+        if (!salida.isValid()) return;
+        basFunciones::EliminarRegistrando(db, 59, "GuidKardexSalida", "IDSalida = ?", {salida});
+    });
 }
 
 bool CKardexSalida::EnviarCorreoLimiteMinimo(qint32 idElemento, qint32 idLimite, double cantidadMinima,

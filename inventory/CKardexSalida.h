@@ -40,6 +40,18 @@ public:
     // minimum stock is checked, and the result is true.
     bool CrearSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
                                           double cantidad, qint32 idCuenta, qint32 idAnimal, const QString& usuario);
+    // While true, an issue saved does not check the item's minimum stock at once: the item
+    // waits in ElementoPorAvisar for its caller, who checks it once its own transaction is
+    // committed (ProcesarLimiteMinimoInsumoMensaje).
+    bool diferirAlerta = false;
+    qint32 ElementoPorAvisar() const { return elementoPorAvisar_; }
+
+    // Undoes the supply issue of one animal's treatment row: the newest issue of the
+    // treatment's item (the item of the same description) on that day, with that reason,
+    // that account (or none) and that quantity, for that animal; logged for the web copy and
+    // deleted together. True when done or when there was none; false after a failure.
+    bool EliminarSalidaKardexDesdePreventiva(qint32 idPreventiva, const QString& fecha, qint32 idMotivoSalida,
+                                             double cantidad, qint32 idCuenta, qint32 idAnimal);
 
     // Removes the supply issue that recorded a treatment: the newest SalidasKardex row of
     // the treatment's supply item (ListaElementos of the same description) on that day,
@@ -65,6 +77,7 @@ private:
 
     QString error_;
     bool enviado_ = false;
+    qint32 elementoPorAvisar_ = 0;
     std::unique_ptr<CCorreoEnviado> correo_;  // the log row of the current attempt
 };
 

@@ -1,7 +1,9 @@
 #include "app/actualizador/actualizador.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <map>
 
@@ -108,6 +110,32 @@ QString ejecutarPasos(db::Database& finca) {
     return comprobar(finca, *g_dbPlantilla, antes);
 }
 
+QByteArray resumenArchivo(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return {};
+    return h.result();
+}
+
+// After a transaction the engine undid by itself, with every connection closed: the farm
+// file must equal the copy taken before the run. When it does not (the undo could not
+// finish and left its journal), the copy replaces it. False when that failed too.
+bool volverALaCopia(const QString& ruta, const QString& copia) {
+    const QString diario = ruta + QStringLiteral("-journal");
+    const QByteArray original = resumenArchivo(copia);
+    if (original.isEmpty()) return false;
+    if (!QFileInfo::exists(diario) && resumenArchivo(ruta) == original) return true;
+    try {
+        archivo::copiarVerificado(copia, ruta, true);
+    } catch (const Error&) {
+        return false;
+    }
+    // The journal held the undo of the run: over the copy it must never be played.
+    QFile::remove(diario);
+    return !QFileInfo::exists(diario) && resumenArchivo(ruta) == original;
+}
+
 }  // namespace
 
 void ActualizarArchivoFinca(const QString& ruta) {
@@ -122,6 +150,14 @@ void ActualizarArchivoFinca(const QString& ruta) {
     if (!p.ejecutar([&] {
             try {
                 base = archivo::abrirArchivoFinca(ruta);
+                // A damaged file is not upgraded: the steps would copy what is left of it.
+                if (archivo::revisarArchivoFinca(*base).danada) {
+                    base->close();
+                    base.reset();
+                    rechazo = archivo::kFincaDanada;
+                }
+            } catch (const db::DamagedFile&) {
+                rechazo = archivo::kFincaDanada;
             } catch (const Error& e) {
                 if (e.numero() != nerr::NotValidPassword && e.numero() != nerr::InUseByAnotherUser) throw;
                 rechazo = e.descripcion();
@@ -183,7 +219,9 @@ void ActualizarArchivoFinca(const QString& ruta) {
     p.paso = 8;
     LimpiarFallo();
     QString motivo;
-    {
+    bool anulada = false;  // the engine undid the transaction by itself (a full disk, a failed write)
+    try {
+        // Begun here with the steps: a file that is read-only or in use fails like a step.
         db::Transaction t = g_dbFinca->transaction();
         try {
             motivo = ejecutarPasos(*g_dbFinca);
@@ -192,9 +230,24 @@ void ActualizarArchivoFinca(const QString& ruta) {
         } catch (const std::exception& e) {
             motivo = QString::fromUtf8(e.what());
         }
-        if (motivo.isEmpty() && !p.ejecutar([&] { t.commit(); }))
-            motivo = QStringLiteral("No se pudieron guardar los cambios.");
-        if (!motivo.isEmpty()) p.ejecutar([&] { t.rollback(); });
+        if (motivo.isEmpty()) {
+            // Not through the controller: its "go on" would take a failed commit for a kept one.
+            try {
+                t.commit();
+            } catch (const Error& e) {
+                motivo = QStringLiteral("No se pudieron guardar los cambios. ") + e.descripcion();
+            }
+        }
+        anulada = g_dbFinca->transactionAborted();
+        if (!motivo.isEmpty()) {
+            try {
+                t.rollback();
+            } catch (const Error&) {
+                anulada = true;  // the undo itself failed: only the copy is sure
+            }
+        }
+    } catch (const Error& e) {
+        motivo = e.descripcion();
     }
 
     cerrarBases();
@@ -202,6 +255,13 @@ void ActualizarArchivoFinca(const QString& ruta) {
     if (motivo.isEmpty()) {
         ui::msgBox(QStringLiteral("La comparación ha terminado con éxito"), ui::vbInformation + ui::vbOKOnly,
                    QStringLiteral("Ejecución finalizada"));
+        return;
+    }
+    if (anulada && !volverALaCopia(ruta, copia)) {
+        ui::msgBox(QStringLiteral("La actualización de la finca no se completó y no se pudo devolver la finca a como "
+                                  "estaba.\n%1\nRestaure la copia de seguridad sacada antes de actualizar, que está en:\n%2")
+                       .arg(motivo, QDir::toNativeSeparators(copia)),
+                   ui::vbCritical + ui::vbOKOnly, kTitulo);
         return;
     }
     ui::msgBox(QStringLiteral("La actualización de la finca no se completó y la finca quedó como estaba.\n%1\n"

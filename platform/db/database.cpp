@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QTime>
@@ -34,6 +36,13 @@ namespace detail {
 
 Error closedError() {
     return Error(nerr::ObjectInvalid, QStringLiteral("Objeto no válido o ya no está definido."));
+}
+
+Error abortedError(const QString& cause) {
+    QString text = QStringLiteral("La base de datos deshizo la transacción en curso después de un error de disco o de "
+                                  "memoria; no se ejecuta nada más en ella hasta que termine.");
+    if (!cause.isEmpty()) text += QStringLiteral(" (") + cause + QLatin1Char(')');
+    return Error(nerr::DiskError, text);
 }
 
 Error tooFewParameters(int expected) {
@@ -86,6 +95,10 @@ Error mapSqliteError(int ext, const QString& message) {
         } else if (message.startsWith(u"Argumento no válido")) {
             num = nerr::InvalidCall;
             text = "Llamada a procedimiento o argumento no válidos.";
+        } else if (has("disk is full") || has("disk I/O error") || has("malformed")) {
+            // A function (the export of a plain file) that failed on the disk reports it so.
+            num = nerr::DiskError;
+            text = "Error de disco o de red al leer o escribir la base de datos.";
         }
         break;
     case SQLITE_IOERR:
@@ -123,6 +136,12 @@ Error mapSqliteError(int ext, const QString& message) {
     return Error(num, desc);
 }
 
+bool isDamage(int ext, const QString& message) {
+    const int primary = ext & 0xff;
+    return primary == SQLITE_CORRUPT ||
+           (primary == SQLITE_ERROR && message.contains(QLatin1String("malformed"), Qt::CaseInsensitive));
+}
+
 Error sqliteError(sqlite3* db, int rc) {
     int ext = rc;
     QString msg;
@@ -152,6 +171,56 @@ const std::shared_ptr<const QStringList>& Stmt::columnNames() {
 
 void Handle::ensureOpen() const {
     if (!db) throw closedError();
+}
+
+namespace {
+bool startsWithWord(const QString& sql, QLatin1String word) {
+    const QString t = sql.trimmed();
+    return t.startsWith(word, Qt::CaseInsensitive) && (t.size() == word.size() || !t.at(word.size()).isLetterOrNumber());
+}
+}  // namespace
+
+bool Handle::ensureUsable(const QString& sql) {
+    if (!db) throw closedError();
+    if (!aborted) return true;
+    // A transaction begun with a BEGIN of the caller's own (no Transaction object) ends
+    // with the caller's ROLLBACK (nothing is left to undo) or COMMIT (refused: nothing was kept).
+    if (depth == 0 && !sql.isEmpty()) {
+        if (startsWithWord(sql, QLatin1String("ROLLBACK"))) {
+            endAbort();
+            return false;
+        }
+        if (startsWithWord(sql, QLatin1String("COMMIT")) || startsWithWord(sql, QLatin1String("END"))) {
+            const Error e = abortedError(abortCause);
+            endAbort();
+            throw e;
+        }
+    }
+    throw abortedError(abortCause);
+}
+
+void Handle::endAbort() {
+    aborted = false;
+    abortCause.clear();
+}
+
+const QString& Handle::savepointSql(int level, SavepointSql kind) {
+    // Made once per level: a save per row does not build its texts again and again.
+    while (int(savepointTexts.size()) <= level) {
+        const QString name = QStringLiteral("sp_%1").arg(savepointTexts.size());
+        savepointTexts.push_back({QStringLiteral("SAVEPOINT ") + name, QStringLiteral("RELEASE ") + name,
+                                  QStringLiteral("ROLLBACK TO ") + name});
+    }
+    return savepointTexts[size_t(level)][kind];
+}
+
+Error Handle::stepFailed(int rc, bool wasInTx) {
+    Error e = sqliteError(db, rc);
+    if (wasInTx && db && sqlite3_get_autocommit(db) != 0 && !aborted) {
+        aborted = true;
+        abortCause = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    return e;
 }
 
 namespace {
@@ -276,6 +345,7 @@ void Handle::close() noexcept {
     sqlite3_close_v2(db);  // statements still held by Queries keep it alive until they go
     db = nullptr;
     depth = 0;
+    endAbort();
 }
 
 }  // namespace detail
@@ -298,27 +368,101 @@ struct Lease {
     Lease& operator=(const Lease&) = delete;
 };
 
-// Texts are converted to UTF-8 into one buffer sized up front (no allocation per value,
-// and SQLite keeps pointers into it: it must not move until the statement is reset).
+// The values of one call: positional ones (from Params or straight from the caller's
+// braces) and named ones.
+struct Values {
+    const QVariant* pos = nullptr;
+    int count = 0;
+    const std::vector<std::pair<QString, QVariant>>* named = nullptr;
+
+    Values(const Params& p) : pos(p.positional().constData()), count(int(p.positional().size())), named(&p.named()) {}
+    Values(const QVariant* values, qsizetype n) : pos(values), count(int(n)) {}
+    int total() const { return count + (named ? int(named->size()) : 0); }
+    bool empty() const { return total() == 0; }
+};
+
+// Room a value needs in the text buffer, as UTF-8 (at most three bytes per UTF-16 unit).
+inline qsizetype textSpace(int type, const QVariant& v) {
+    switch (type) {
+    case QMetaType::QString: return 3 * static_cast<const QString*>(v.constData())->size();
+    case QMetaType::QDate: return 10;
+    case QMetaType::QDateTime: return 19;
+    case QMetaType::QTime: return 8;
+    default: return 0;
+    }
+}
+
+// Texts, dates and times are written as UTF-8 into one buffer sized up front (no allocation
+// per value, and SQLite keeps pointers into it: it must not move until the statement is reset).
 struct TextBuffer {
     QByteArray& bytes;
-    QStringEncoder encoder{QStringEncoder::Utf8};
     char* next = nullptr;
 
-    TextBuffer(QByteArray& b, const Params& params) : bytes(b) {
+    TextBuffer(QByteArray& b, const Values& values) : bytes(b) {
         qsizetype need = 0;
-        for (const QVariant& v : params.positional())
-            if (v.typeId() == QMetaType::QString) need += encoder.requiredSpace(static_cast<const QString*>(v.constData())->size());
-        for (const auto& nv : params.named())
-            if (nv.second.typeId() == QMetaType::QString)
-                need += encoder.requiredSpace(static_cast<const QString*>(nv.second.constData())->size());
+        for (int i = 0; i < values.count; ++i) need += textSpace(values.pos[i].typeId(), values.pos[i]);
+        if (values.named)
+            for (const auto& nv : *values.named) need += textSpace(nv.second.typeId(), nv.second);
         if (bytes.size() < need) bytes.resize(need);
         next = bytes.data();
     }
+    // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD, as Qt's own encoder makes it.
+    void utf8(const QString& s) {
+        const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+        const char16_t* const end = p + s.size();
+        char* o = next;
+        while (p != end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                *o++ = char(c);
+            } else if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                *o++ = char(0xF0 | (u >> 18));
+                *o++ = char(0x80 | ((u >> 12) & 0x3F));
+                *o++ = char(0x80 | ((u >> 6) & 0x3F));
+                *o++ = char(0x80 | (u & 0x3F));
+            } else {
+                const char16_t w = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+                *o++ = char(0xE0 | (w >> 12));
+                *o++ = char(0x80 | ((w >> 6) & 0x3F));
+                *o++ = char(0x80 | (w & 0x3F));
+            }
+        }
+        next = o;
+    }
     int bind(sqlite3_stmt* st, int i, const QString& s) {
         char* start = next;
-        next = encoder.appendToBuffer(start, s);
+        utf8(s);
         return sqlite3_bind_text(st, i, start ? start : "", int(next - start), SQLITE_STATIC);
+    }
+    // Writes n digits of v, zero-padded.
+    void digits(int v, int n) {
+        for (int k = n - 1; k >= 0; --k) {
+            next[k] = char('0' + v % 10);
+            v /= 10;
+        }
+        next += n;
+    }
+    void put(char c) { *next++ = c; }
+    void date(const QDate& d) {
+        digits(d.year(), 4);
+        put('-');
+        digits(d.month(), 2);
+        put('-');
+        digits(d.day(), 2);
+    }
+    void time(const QTime& t) {
+        digits(t.hour(), 2);
+        put(':');
+        digits(t.minute(), 2);
+        put(':');
+        digits(t.second(), 2);
+    }
+    int bindWritten(sqlite3_stmt* st, int i, char* start) {
+        return sqlite3_bind_text(st, i, start, int(next - start), SQLITE_STATIC);
     }
 };
 
@@ -352,29 +496,42 @@ int bindValue(sqlite3_stmt* st, int i, const QVariant& v, TextBuffer& texts) {
     }
     case QMetaType::Float: return sqlite3_bind_double(st, i, as<float>(v));
     case QMetaType::QByteArray: {
-        // The blob stays alive in the caller's Params (a Query keeps a copy) until the reset.
+        // The blob stays alive in the caller's values (a Query keeps a copy) until the reset.
         const auto* b = static_cast<const QByteArray*>(v.constData());
         if (b->isEmpty()) return sqlite3_bind_zeroblob(st, i, 0);
         return sqlite3_bind_blob(st, i, b->constData(), int(b->size()), SQLITE_STATIC);
     }
     case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return sqlite3_bind_null(st, i);
-        char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-        return sqlite3_bind_text(st, i, buf, n, SQLITE_TRANSIENT);
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        if (!d.isValid() || d.year() < 0 || d.year() > 9999) {
+            if (!d.isValid()) return sqlite3_bind_null(st, i);
+            const QByteArray t = d.toString(Qt::ISODate).toUtf8();
+            return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        char* start = texts.next;
+        texts.date(d);
+        return texts.bindWritten(st, i, start);
     }
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
         if (!dt.isValid()) return sqlite3_bind_null(st, i);
-        const QByteArray t = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        const QDate d = dt.date();
+        if (d.year() < 0 || d.year() > 9999) {
+            const QByteArray t = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        char* start = texts.next;
+        texts.date(d);
+        texts.put(' ');
+        texts.time(dt.time());
+        return texts.bindWritten(st, i, start);
     }
     case QMetaType::QTime: {
-        const QTime t = v.toTime();
+        const QTime& t = *static_cast<const QTime*>(v.constData());
         if (!t.isValid()) return sqlite3_bind_null(st, i);
-        const QByteArray b = t.toString(QStringLiteral("HH:mm:ss")).toUtf8();
-        return sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        char* start = texts.next;
+        texts.time(t);
+        return texts.bindWritten(st, i, start);
     }
     default: {
         if (!v.canConvert<QString>())
@@ -397,20 +554,18 @@ int namedIndex(sqlite3_stmt* st, const QString& name) {
 }
 
 // Binds every parameter; the values must match the statement's parameters exactly.
-void bindParams(sqlite3* db, const Stmt& s, const Params& params, QByteArray& textBuffer) {
+void bindParams(sqlite3* db, const Stmt& s, const Values& values, QByteArray& textBuffer) {
     sqlite3_stmt* st = s.st;
     const int count = s.paramCount;
-    const auto& pos = params.positional();
-    const auto& named = params.named();
-    if (int(pos.size() + named.size()) != count) throw detail::tooFewParameters(count);
+    if (values.total() != count) throw detail::tooFewParameters(count);
     if (!count) return;
-    TextBuffer texts(textBuffer, params);
+    TextBuffer texts(textBuffer, values);
     int rc = SQLITE_OK;
-    for (int i = 0; i < pos.size() && rc == SQLITE_OK; ++i) rc = bindValue(st, i + 1, pos[i], texts);
-    if (!named.empty()) {
+    for (int i = 0; i < values.count && rc == SQLITE_OK; ++i) rc = bindValue(st, i + 1, values.pos[i], texts);
+    if (values.named && !values.named->empty()) {
         std::vector<bool> bound(size_t(count) + 1, false);
-        for (int i = 1; i <= int(pos.size()); ++i) bound[i] = true;
-        for (const auto& [name, value] : named) {
+        for (int i = 1; i <= values.count; ++i) bound[i] = true;
+        for (const auto& [name, value] : *values.named) {
             const int idx = namedIndex(st, name);
             if (!idx || bound[idx]) throw detail::tooFewParameters(count);
             bound[idx] = true;
@@ -460,10 +615,11 @@ int indexIn(const QStringList& names, const QString& name) {
 
 // Runs a leased statement to its first row; false when it has none.
 bool stepFirst(Handle& h, Stmt& s) {
+    const bool inTx = h.inTx();
     const int rc = sqlite3_step(s.st);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw detail::sqliteError(h.db, rc);
+    throw h.stepFailed(rc, inTx);
 }
 
 }  // namespace
@@ -529,6 +685,8 @@ bool Query::next() {
         return d->firstHasRow;
     case Impl::OnRow: break;
     }
+    d->h->ensureUsable();
+    const bool inTx = d->h->inTx();
     const int rc = sqlite3_step(d->s->st);
     if (rc == SQLITE_ROW) return true;
     d->state = Impl::End;
@@ -536,7 +694,7 @@ bool Query::next() {
         d->finish();
         return false;
     }
-    Error e = detail::sqliteError(d->h->db, rc);
+    Error e = d->h->stepFailed(rc, inTx);
     d->finish();
     throw e;
 }
@@ -592,6 +750,14 @@ constexpr int kDatabaseExists = 3204;
 constexpr int kBusyTimeoutMs = 2000;
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The failure of the first read of a file: a damaged one is told apart.
+[[noreturn]] void throwOpenFailure(sqlite3* db, int rc) {
+    const Error e = detail::sqliteError(db, rc);
+    if (db && detail::isDamage(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))))
+        throw DamagedFile(e.numero(), e.descripcion());
+    throw e;
+}
 
 Error notAFarm() {
     return Error(nerr::NotValidPassword,
@@ -677,6 +843,44 @@ void syncFolder(const QString& dir) {
     }
 }
 
+// The temporary copy a plain file's encryption writes beside it (".<name>.XXXXXX"), and
+// that copy's journal.
+QRegularExpression temporaryCopyPattern(const QString& fileName) {
+    return QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(fileName) +
+                              QStringLiteral("\\.[A-Za-z0-9]{6}(-journal)?$"));
+}
+
+// Removes what an encryption in place of this file left when its process was killed: the
+// temporary copies and their journals. A copy still being written is locked (flock) by
+// the process writing it, and stays with its journal.
+void removeStaleCopies(const QString& target) {
+    const QFileInfo info(target);
+    const QDir dir = info.absoluteDir();
+    const QRegularExpression pattern = temporaryCopyPattern(info.fileName());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList journals;
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch()) continue;
+        if (name.endsWith(QLatin1String("-journal"))) {
+            journals << name;
+            continue;
+        }
+        const QByteArray copy = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(copy.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(copy.constData());
+            ::unlink((copy + "-journal").constData());
+        }
+        ::close(fd);
+    }
+    // A journal whose copy is gone belongs to nobody.
+    for (const QString& name : journals) {
+        const QString copy = dir.filePath(name.chopped(int(qstrlen("-journal"))));
+        if (!QFileInfo::exists(copy)) QFile::remove(dir.filePath(name));
+    }
+}
+
 // Gives a plain SQLite file the installation's key: an encrypted copy beside it, checked,
 // then renamed over the original. On any failure the original is left as it was.
 void protectPlainFile(RawDb& plain, const QString& path) {
@@ -687,12 +891,15 @@ void protectPlainFile(RawDb& plain, const QString& path) {
         throw Error(nerr::ReadOnlyFile,
                     QStringLiteral("No se pudo proteger la finca con la contraseña de la base de datos: no se puede "
                                    "escribir en la carpeta %1.").arg(native(info.absolutePath())));
+    // Held (with the file open) until the copy is in place: the next open of this farm by
+    // another process leaves a copy in use alone and removes one whose writer was killed.
+    ::flock(tmpFile.handle(), LOCK_EX);
     const QString tmp = tmpFile.fileName();
-    tmpFile.close();
     auto discard = [&] {
         QFile::remove(tmp);
         QFile::remove(tmp + QStringLiteral("-journal"));
     };
+    bool damaged = false;
     try {
         detail::registerFunctions(plain.db);  // indexes may use NOCASE_ES
         const QStringList tables = plain.tableNames();
@@ -702,18 +909,31 @@ void protectPlainFile(RawDb& plain, const QString& path) {
             keys::ScopedKey key;
             plain.run("ATTACH DATABASE ? AS cifrada KEY ?", {QFile::encodeName(tmp), key.bytes});
         }
+        // The copy is written with the layer's page cache, as farm files are used.
+        plain.run("PRAGMA cifrada.cache_size = -32768");
         int rc = plain.step("SELECT sqlcipher_export('cifrada')");
         if (rc == SQLITE_OK)
             rc = plain.step(QByteArray("PRAGMA cifrada.user_version = " + QByteArray::number(userVersion)).constData());
+        // The failure is read now: the DETACH below replaces the connection's message.
+        std::optional<Error> failure;
+        if (rc != SQLITE_OK) {
+            damaged = detail::isDamage(sqlite3_extended_errcode(plain.db), QString::fromUtf8(sqlite3_errmsg(plain.db)));
+            failure = detail::sqliteError(plain.db, rc);
+        }
         const int detach = plain.step("DETACH DATABASE cifrada");
-        if (rc == SQLITE_OK) rc = detach;
-        if (rc != SQLITE_OK) throw detail::sqliteError(plain.db, rc);
+        if (!failure && detach != SQLITE_OK) failure = detail::sqliteError(plain.db, detach);
+        if (failure) throw *failure;
 
         RawDb check;
         if ((rc = check.open(tmp, SQLITE_OPEN_READONLY)) != SQLITE_OK || (rc = check.applyKey()) != SQLITE_OK)
             throw detail::sqliteError(check.db, rc);
         detail::registerFunctions(check.db);
-        if (check.value("PRAGMA integrity_check").toString() != QLatin1String("ok") || check.tableNames() != tables ||
+        // The copy is read back whole: every page must decrypt and authenticate, every tree
+        // be sound (quick_check), and every table hold the rows of the original. The export
+        // built the indexes itself from those rows, so the slower check of every index entry
+        // against its row (integrity_check, two to three times the export) adds nothing here.
+        check.run("PRAGMA cache_size = -32768");
+        if (check.value("PRAGMA quick_check").toString() != QLatin1String("ok") || check.tableNames() != tables ||
             check.rowCounts(tables) != counts)
             throw Error(nerr::DiskError, QStringLiteral("La copia cifrada no coincide con el original."));
         check.close();
@@ -725,9 +945,11 @@ void protectPlainFile(RawDb& plain, const QString& path) {
         syncFolder(info.absolutePath());
     } catch (const Error& e) {
         discard();
-        throw Error(e.numero(), QStringLiteral("No se pudo proteger la finca %1 con la contraseña de la base de datos; "
-                                               "el archivo original no se modificó. %2")
-                                    .arg(native(path), e.descripcion()));
+        const QString text = QStringLiteral("No se pudo proteger la finca %1 con la contraseña de la base de datos; "
+                                            "el archivo original no se modificó. %2")
+                                 .arg(native(path), e.descripcion());
+        if (damaged) throw DamagedFile(e.numero(), text);
+        throw Error(e.numero(), text);
     } catch (...) {
         discard();
         throw;
@@ -735,6 +957,11 @@ void protectPlainFile(RawDb& plain, const QString& path) {
 }
 
 }  // namespace
+
+bool isPlainFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
 
 bool cipherAvailable() { return !cipherVersion().isEmpty(); }
 
@@ -766,23 +993,30 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     const int flags = o.readOnly ? SQLITE_OPEN_READONLY
                                  : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
 
+    // The file itself, when the path is a symbolic link: an encryption in place replaces
+    // the target, never the link.
+    const QString target = exists ? info.canonicalFilePath() : path;
+    if (keyed && exists && !o.readOnly) removeStaleCopies(target);
+
     RawDb r;
     int rc = r.open(path, flags);
     if (rc == SQLITE_OK && keyed) rc = r.applyKey();
     if (rc == SQLITE_OK) rc = r.probe();
     bool encrypted = keyed;
+    bool converted = false;
     if (rc == SQLITE_NOTADB && keyed && exists) {
         // Not readable with the key: a plain SQLite file gets it, anything else is refused untouched.
         r.close();
         if ((rc = r.open(path, flags)) == SQLITE_OK) rc = r.probe();
         if (rc == SQLITE_NOTADB) throw notAFarm();
-        if (rc != SQLITE_OK) throw detail::sqliteError(r.db, rc);
+        if (rc != SQLITE_OK) throwOpenFailure(r.db, rc);
         if (o.protectPlainFile && !o.readOnly) {
             if (sqlite3_db_readonly(r.db, "main") == 1)
                 throw Error(nerr::ReadOnlyFile,
                             QStringLiteral("No se puede poner la contraseña de la base de datos a la finca %1: "
                                            "el archivo es de solo lectura.").arg(native(path)));
-            protectPlainFile(r, path);
+            protectPlainFile(r, target);
+            converted = true;
             if ((rc = r.open(path, flags)) == SQLITE_OK && (rc = r.applyKey()) == SQLITE_OK) rc = r.probe();
         } else {
             encrypted = false;
@@ -792,7 +1026,7 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (rc == SQLITE_NOTADB) throw notAFarm();
     if (rc == SQLITE_CANTOPEN)
         throw Error(nerr::CannotFindFile, QStringLiteral("No se pudo abrir el archivo: %1").arg(native(path)));
-    if (rc != SQLITE_OK) throw detail::sqliteError(r.db, rc);
+    if (rc != SQLITE_OK) throwOpenFailure(r.db, rc);
 
     detail::registerFunctions(r.db);
     // The page cache holds decrypted pages: a farm file's working set fits, so a page is
@@ -812,6 +1046,7 @@ std::shared_ptr<Database> Database::open(const QString& path, const OpenOptions&
     h->db = r.release();
     h->path = path;
     h->encrypted = encrypted;
+    h->converted = converted;
     auto c = std::make_unique<detail::Connection>();
     c->h = std::move(h);
     return std::shared_ptr<Database>(new Database(std::move(c)));
@@ -830,36 +1065,66 @@ void Database::close() { c_->h->close(); }
 bool Database::isOpen() const { return c_->h->db != nullptr; }
 const QString& Database::path() const { return c_->h->path; }
 bool Database::encrypted() const { return c_->h->encrypted; }
+bool Database::encryptedOnOpen() const { return c_->h->converted; }
 detail::Connection& Database::connection() const { return *c_; }
 
 // ======================= statements =======================
 
-int Database::exec(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
+namespace {
+
+int execValues(Handle& h, const QString& sql, const Values& values) {
+    if (!h.ensureUsable(sql)) return 0;
     Lease l(h, sql);
     if (!l.s) {
-        if (!params.empty()) throw detail::tooFewParameters(0);
+        if (!values.empty()) throw detail::tooFewParameters(0);
         return 0;
     }
-    bindParams(h.db, *l.s, params, h.texts);
+    bindParams(h.db, *l.s, values, h.texts);
+    const bool inTx = h.inTx();
     int rc;
     while ((rc = sqlite3_step(l.s->st)) == SQLITE_ROW) {}
-    if (rc != SQLITE_DONE) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_DONE) throw h.stepFailed(rc, inTx);
     return l.s->changesRows ? sqlite3_changes(h.db) : 0;
+}
+
+std::optional<Row> firstRowValues(Handle& h, const QString& sql, const Values& values) {
+    h.ensureUsable();
+    Lease l(h, sql);
+    if (!l.s) return std::nullopt;
+    bindParams(h.db, *l.s, values, h.texts);
+    if (!stepFirst(h, *l.s)) return std::nullopt;
+    return materialise(*l.s);
+}
+
+QVariant scalarValues(Handle& h, const QString& sql, const Values& values) {
+    h.ensureUsable();
+    Lease l(h, sql);
+    if (!l.s) return {};
+    bindParams(h.db, *l.s, values, h.texts);
+    if (!stepFirst(h, *l.s) || sqlite3_column_count(l.s->st) == 0) return {};
+    return columnValue(l.s->st, 0);
+}
+
+}  // namespace
+
+int Database::exec(const QString& sql, const Params& params) { return execValues(*c_->h, sql, params); }
+int Database::exec(const QString& sql, std::initializer_list<QVariant> values) {
+    return execValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
 void Database::execScript(const QString& sql) {
     Handle& h = *c_->h;
-    h.ensureOpen();
+    if (!h.ensureUsable(sql)) return;
+    const bool inTx = h.inTx();
     char* err = nullptr;
     const int rc = sqlite3_exec(h.db, sql.toUtf8().constData(), nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc != SQLITE_OK) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_OK) throw h.stepFailed(rc, inTx);
 }
 
 Query Database::query(const QString& sql, const Params& params) {
     Handle& h = *c_->h;
-    h.ensureOpen();
+    h.ensureUsable();
     Query q;
     q.d = std::make_unique<Query::Impl>();
     Query::Impl& d = *q.d;
@@ -878,21 +1143,15 @@ Query Database::query(const QString& sql, const Params& params) {
 }
 
 std::optional<Row> Database::firstRow(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
-    Lease l(h, sql);
-    if (!l.s) return std::nullopt;
-    bindParams(h.db, *l.s, params, h.texts);
-    if (!stepFirst(h, *l.s)) return std::nullopt;
-    return materialise(*l.s);
+    return firstRowValues(*c_->h, sql, params);
+}
+std::optional<Row> Database::firstRow(const QString& sql, std::initializer_list<QVariant> values) {
+    return firstRowValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
-QVariant Database::scalar(const QString& sql, const Params& params) {
-    Handle& h = *c_->h;
-    Lease l(h, sql);
-    if (!l.s) return {};
-    bindParams(h.db, *l.s, params, h.texts);
-    if (!stepFirst(h, *l.s) || sqlite3_column_count(l.s->st) == 0) return {};
-    return columnValue(l.s->st, 0);
+QVariant Database::scalar(const QString& sql, const Params& params) { return scalarValues(*c_->h, sql, params); }
+QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values) {
+    return scalarValues(*c_->h, sql, Values(values.begin(), qsizetype(values.size())));
 }
 
 qint64 Database::lastInsertId() const {
@@ -910,21 +1169,26 @@ int Database::changes() const {
 Transaction Database::transaction() { return Transaction(*this); }
 
 bool Database::inTransaction() const {
-    c_->h->ensureOpen();
-    return sqlite3_get_autocommit(c_->h->db) == 0;
+    const Handle& h = *c_->h;
+    h.ensureOpen();
+    return h.aborted || sqlite3_get_autocommit(h.db) == 0;
 }
+
+bool Database::transactionAborted() const { return c_->h->aborted; }
 
 Transaction::Transaction(Database& db) : db_(&db) {
     Handle& h = *db.c_->h;
-    h.ensureOpen();
+    h.ensureUsable();
     if (sqlite3_get_autocommit(h.db)) {
         db.exec(QStringLiteral("BEGIN IMMEDIATE"));
         h.depth = 1;
+        ++h.serial;
     } else {
-        savepoint_ = QStringLiteral("sp_%1").arg(h.depth);
-        db.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+        level_ = h.depth + 1;
+        db.exec(h.savepointSql(level_, Handle::Savepoint));
         ++h.depth;
     }
+    serial_ = h.serial;
 }
 
 Transaction::~Transaction() {
@@ -937,16 +1201,25 @@ Transaction::~Transaction() {
 }
 
 Transaction::Transaction(Transaction&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), savepoint_(std::move(o.savepoint_)), done_(std::exchange(o.done_, true)) {}
+    : db_(std::exchange(o.db_, nullptr)),
+      level_(o.level_),
+      serial_(o.serial_),
+      done_(std::exchange(o.done_, true)) {}
 
 void Transaction::commit() {
     if (done_ || !db_) return;
     Handle& h = *db_->c_->h;
-    if (savepoint_.isEmpty()) {
+    h.ensureOpen();
+    // Nothing of an aborted transaction is left to keep: the caller hears of it here, and
+    // the transaction ends with rollback() or the destructor.
+    if (h.aborted) throw detail::abortedError(h.abortCause);
+    if (serial_ != h.serial || h.depth == 0)
+        throw Error(nerr::ProviderFailure, QStringLiteral("La transacción ya había terminado; no se guardó nada."));
+    if (level_ == 0) {
         db_->exec(QStringLiteral("COMMIT"));
         h.depth = 0;
     } else {
-        db_->exec(QStringLiteral("RELEASE ") + savepoint_);
+        db_->exec(h.savepointSql(level_, Handle::Release));
         --h.depth;
     }
     done_ = true;
@@ -957,18 +1230,56 @@ void Transaction::rollback() {
     done_ = true;
     Handle& h = *db_->c_->h;
     h.ensureOpen();
-    if (sqlite3_get_autocommit(h.db)) {  // SQLite ended it already (after a failure, or an outer rollback)
+    if (serial_ != h.serial || h.depth == 0) return;  // an outer transaction ended already
+    const bool ended = h.aborted || sqlite3_get_autocommit(h.db);  // the engine undid it already
+    if (level_ == 0) {
         h.depth = 0;
-        return;
-    }
-    if (savepoint_.isEmpty()) {
-        h.depth = 0;
-        db_->exec(QStringLiteral("ROLLBACK"));
+        h.endAbort();
+        if (!ended) db_->exec(QStringLiteral("ROLLBACK"));
     } else {
         --h.depth;
-        db_->exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
-        db_->exec(QStringLiteral("RELEASE ") + savepoint_);
+        if (ended) return;
+        db_->exec(h.savepointSql(level_, Handle::RollbackTo));
+        db_->exec(h.savepointSql(level_, Handle::Release));
     }
+}
+
+// ======================= id lists =======================
+
+IdList::IdList(Database& db, const QList<qint32>& ids) : h_(db.c_->h) {
+    QList<qint64> wide;
+    wide.reserve(ids.size());
+    for (qint32 id : ids) wide.append(id);
+    fill(db, wide);
+}
+
+IdList::IdList(Database& db, const QList<qint64>& ids) : h_(db.c_->h) { fill(db, ids); }
+
+void IdList::fill(Database& db, const QList<qint64>& ids) {
+    Handle& h = *h_;
+    h.ensureUsable();
+    table_ = QStringLiteral("temp.\"corv_ids_%1\"").arg(++h.idLists);
+    db.exec(QStringLiteral("CREATE TEMP TABLE ") + table_ + QStringLiteral(" (ID INTEGER PRIMARY KEY)"));
+    try {
+        const QString insert = QStringLiteral("INSERT OR IGNORE INTO ") + table_ + QStringLiteral(" (ID) VALUES (?)");
+        Transaction t(db);  // one write for the whole list
+        for (qint64 id : ids) count_ += db.exec(insert, {id});
+        t.commit();
+    } catch (...) {
+        try {
+            db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table_);
+        } catch (const Error&) {
+        }
+        throw;
+    }
+}
+
+IdList::~IdList() {
+    // The connection may have gone (the farm closed) or be inside an aborted transaction:
+    // then the table went with it, or goes with the connection.
+    if (!h_ || !h_->db || h_->aborted) return;
+    const QByteArray drop = (QStringLiteral("DROP TABLE IF EXISTS ") + table_).toUtf8();
+    sqlite3_exec(h_->db, drop.constData(), nullptr, nullptr, nullptr);
 }
 
 // ======================= introspection =======================
@@ -977,12 +1288,14 @@ namespace {
 
 template <class F>
 void eachRow(Handle& h, const QString& sql, const Params& params, F f) {
+    h.ensureUsable();
     Lease l(h, sql);
     if (!l.s) return;
     bindParams(h.db, *l.s, params, h.texts);
+    const bool inTx = h.inTx();
     int rc;
     while ((rc = sqlite3_step(l.s->st)) == SQLITE_ROW) f(l.s->st);
-    if (rc != SQLITE_DONE) throw detail::sqliteError(h.db, rc);
+    if (rc != SQLITE_DONE) throw h.stepFailed(rc, inTx);
 }
 
 QString textAt(sqlite3_stmt* st, int i) {

@@ -25,6 +25,7 @@ namespace corv::db {
 
 namespace detail {
 struct Connection;
+struct Handle;
 struct Stmt;
 }  // namespace detail
 
@@ -139,13 +140,23 @@ struct OpenOptions {
     bool protectPlainFile = true;
 };
 
+// A file the key fits (or a plain SQLite file) whose pages are damaged or missing, as in a
+// truncated copy: opening it fails with this error (3043), never with a wrong-key one.
+class DamagedFile : public Error {
+public:
+    using Error::Error;
+};
+
 class Transaction;
 
 class Database {
 public:
     // Opens (or creates) a database file. Fails with:
     // 3024 missing file (without create), 3031 wrong password or not a farm file,
-    // 3051 not writable, 3043 disk failure. Nothing is written on failure.
+    // 3051 not writable, 3043 disk failure (DamagedFile when the file is damaged).
+    // Nothing is written on failure. A path that is a symbolic link opens its target, and
+    // an encryption in place replaces the target. Opening a farm file for writing removes
+    // what an encryption in place of it left when its process was killed.
     static std::shared_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     static std::shared_ptr<Database> create(const QString& path, KeyMode key = KeyMode::Installation);
 
@@ -157,20 +168,32 @@ public:
     bool isOpen() const;
     const QString& path() const;
     bool encrypted() const;
+    // True when this open gave a plain SQLite file the installation's key.
+    bool encryptedOnOpen() const;
 
-    // Runs one statement; returns the number of rows changed.
+    // Runs one statement; returns the number of rows changed. Values in braces
+    // (`exec(sql, {a, b})`) are bound where they stand, without a copy.
     int exec(const QString& sql, const Params& params = {});
+    int exec(const QString& sql, std::initializer_list<QVariant> values);
     // Runs several statements with no parameters (schema scripts).
     void execScript(const QString& sql);
     Query query(const QString& sql, const Params& params = {});
     std::optional<Row> firstRow(const QString& sql, const Params& params = {});
+    std::optional<Row> firstRow(const QString& sql, std::initializer_list<QVariant> values);
     // First column of the first row; NULL (invalid) when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
+    QVariant scalar(const QString& sql, std::initializer_list<QVariant> values);
     qint64 lastInsertId() const;
     int changes() const;
 
     Transaction transaction();
+    // True while a transaction is open, an aborted one included.
     bool inTransaction() const;
+    // True when the engine itself rolled the open transaction back after a failure (disk
+    // full, I/O error, out of memory). Until the outermost Transaction ends, every
+    // statement on this connection fails with 3043 and commit() fails: nothing of the
+    // transaction was kept, and nothing runs outside it by mistake.
+    bool transactionAborted() const;
 
     // Introspection for the farm-file upgrade.
     QStringList tables() const;  // user tables, without sqlite_ internals
@@ -190,10 +213,38 @@ public:
 private:
     explicit Database(std::unique_ptr<detail::Connection> c);
     friend class Transaction;
+    friend class IdList;
     std::unique_ptr<detail::Connection> c_;
 };
 
-// Rolls back unless committed. Nested transactions become savepoints.
+// A list of ids for one or more statements: a temporary table of the connection (kept in
+// memory) with one column ID INTEGER PRIMARY KEY, duplicates dropped. Statements join it
+// or test `IDAnimal IN (SELECT ID FROM <table()>)` instead of binding one parameter per id,
+// which SQLite limits to 999. The table goes when the list does; its name is the layer's.
+//
+//   db::IdList lista(db, ids);
+//   db.query("SELECT ... FROM Servicios s JOIN " + lista.table() + " l ON l.ID = s.IDAnimal");
+class IdList {
+public:
+    IdList(Database& db, const QList<qint32>& ids);
+    IdList(Database& db, const QList<qint64>& ids);
+    ~IdList();
+    IdList(const IdList&) = delete;
+    IdList& operator=(const IdList&) = delete;
+
+    const QString& table() const { return table_; }  // quoted, schema-qualified
+    int count() const { return count_; }             // distinct ids
+
+private:
+    void fill(Database& db, const QList<qint64>& ids);
+    std::shared_ptr<detail::Handle> h_;
+    QString table_;
+    int count_ = 0;
+};
+
+// Rolls back unless committed. Nested transactions become savepoints. After the engine
+// rolled the transaction back by itself (see Database::transactionAborted) commit() fails
+// with 3043; the outermost one ending (rollback or destructor) makes the connection usable.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -207,7 +258,8 @@ public:
 
 private:
     Database* db_;
-    QString savepoint_;
+    int level_ = 0;  // 0: the outermost transaction; above: the savepoint's level
+    quint64 serial_ = 0;  // the outermost transaction this one belongs to
     bool done_ = false;
 };
 
@@ -224,6 +276,9 @@ bool hasInstallationKey();
 QByteArray rawKeyLiteral();
 void clear();
 }  // namespace keys
+
+// True when the file is a plain (unencrypted) SQLite database: it starts with SQLite's header.
+bool isPlainFile(const QString& path);
 
 // True when the linked library is SQLCipher (PRAGMA cipher_version answers).
 // Farm files are refused when it is not.

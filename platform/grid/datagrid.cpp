@@ -971,10 +971,15 @@ bool DataGrid::writeRow() {
     const Bookmark bm = pending_->bookmark;
     bool cancel = false;
     raise([&](GridEvents& e) { e.BeforeUpdate(cancel); });
-    if (g != generation_ || !pending_ || pending_->bookmark != bm) return false;
+    const auto ended = [this](bool written) { raise([written](GridEvents& e) { e.WriteEnd(written); }); };
+    if (g != generation_ || !pending_ || pending_->bookmark != bm) {
+        ended(false);
+        return false;
+    }
     if (cancel) {
         refused_ = true;
         raiseError(dataerr::RefusedWrite, 0, QStringLiteral("El registro no se guardó."));
+        ended(false);
         return false;
     }
     const Pending p = *pending_;
@@ -986,12 +991,14 @@ bool DataGrid::writeRow() {
         refused_ = true;
         const int number = dataErrorOf(e);
         raiseError(number, 1, dataErrorText(number, QStringLiteral("No se pudo guardar el registro.\n") + e.descripcion()));
+        ended(false);
         return false;
     }
     if (p.isNew) store_->rows.push_back({p.bookmark, fresh});
     else store_->rows[size_t(p.row)].values = fresh;
     pending_.reset();
     emit rowsChanged(p.row, p.row);
+    ended(true);
     raise([](GridEvents& e) { e.AfterUpdate(); });
     if (p.isNew) raise([](GridEvents& e) { e.AfterInsert(); });
     return true;

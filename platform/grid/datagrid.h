@@ -189,6 +189,10 @@ public:
     virtual void AfterColUpdate(int col) {}
     virtual void BeforeUpdate(bool& cancel) {}
     virtual void AfterUpdate() {}
+    // The end of every write that BeforeUpdate began: true right after the row was written
+    // (before AfterUpdate), false when it was refused, failed, or the row went away under
+    // BeforeUpdate. A window that opens a transaction in BeforeUpdate closes it here.
+    virtual void WriteEnd(bool written) {}
     virtual void BeforeInsert(bool& cancel) {}
     virtual void AfterInsert() {}
     virtual void OnAddNew() {}

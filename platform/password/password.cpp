@@ -91,4 +91,13 @@ Verificacion verificar(const QString& clave, const QString& almacenado) {
     return v;
 }
 
+void verificarSinUsuario(const QString& clave) {
+    // verificar() returns at once for an empty password: so does this.
+    if (clave.isEmpty()) return;
+    static const QByteArray sal(kLargoSal, '\x5a');
+    static const QByteArray nada(kLargoHash, '\0');
+    const bool igual = igualesTiempoConstante(derivar(clave.toUtf8(), sal, kIteraciones, kLargoHash), nada);
+    (void)igual;
+}
+
 }  // namespace corv::password

@@ -27,6 +27,11 @@ struct Verificacion {
 // or an empty password never matches; a malformed hash never matches.
 Verificacion verificar(const QString& clave, const QString& almacenado);
 
+// Takes as long as verificar() against a stored hash made with kIteraciones, and matches
+// nothing: a login whose user name is unknown answers no sooner than one with a wrong
+// password, so the time does not tell which names exist.
+void verificarSinUsuario(const QString& clave);
+
 // Shorthand for verificar(...).correcta.
 inline bool coincide(const QString& clave, const QString& almacenado) { return verificar(clave, almacenado).correcta; }
 

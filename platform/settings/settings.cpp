@@ -1,6 +1,8 @@
 #include "platform/settings/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <memory>
@@ -14,9 +16,28 @@ std::unique_ptr<QSettings> g_user, g_inst, g_instUser;
 
 constexpr QFileDevice::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
 
+// Creates the file readable by the user only, or takes an existing one back to that: it
+// holds the external user's name and password hash.
+void makePrivate(const QString& file) {
+    if (!QFile::exists(file)) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly, kPrivate)) f.close();
+    }
+    QFile::setPermissions(file, kPrivate);
+}
+
 QSettings& userStore() {
     if (!g_user) g_user = std::make_unique<QSettings>(userSettingsFile(), QSettings::IniFormat);
     return *g_user;
+}
+
+// Writes the user's settings to their file, which stays private.
+void syncUserStore() {
+    const QString file = userSettingsFile();
+    makePrivate(file);
+    userStore().sync();
+    QFile::setPermissions(file, kPrivate);
 }
 
 QSettings& instStore() {
@@ -61,7 +82,7 @@ QString getText(const QString& app, const QString& section, const QString& key, 
 
 void saveText(const QString& app, const QString& section, const QString& key, const QString& value) {
     userStore().setValue(keyPath(app, section, key), value);
-    userStore().sync();
+    syncUserStore();
 }
 
 qint32 getNumber(const QString& app, const QString& section, const QString& key, qint32 def) {
@@ -78,7 +99,7 @@ void saveNumber(const QString& app, const QString& section, const QString& key, 
 
 void remove(const QString& app, const QString& section, const QString& key) {
     userStore().remove(keyPath(app, section, key));
-    userStore().sync();
+    syncUserStore();
 }
 
 QString installation(const QString& key, const QString& def) {
@@ -92,11 +113,7 @@ QString installation(const QString& key, const QString& def) {
 void setInstallation(const QString& key, const QString& value) {
     const QString file = installationUserFile();
     // Created private before any secret is written into it.
-    if (!QFile::exists(file)) {
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly)) f.close();
-    }
-    QFile::setPermissions(file, kPrivate);
+    makePrivate(file);
     instUserStore().setValue(key, value);
     instUserStore().sync();
     QFile::setPermissions(file, kPrivate);

@@ -188,14 +188,16 @@ TEST_F(ArchivoFinca, OpenCommandProtectsTheFileAndShowsTheFarm) {
     EXPECT_TRUE(hayParametro(QStringLiteral("FechaUltimaCopiaExterna")));
     EXPECT_FALSE(parametro(QStringLiteral("FechaUltimaCopiaExterna")).isValid());
 
-    // The silent copy is the file as it was before this opening, with its date.
+    // The silent copy of the plain file was taken once the opening had given it the
+    // password: BackupCorval keeps no farm data in clear.
     const auto despues = copiasSilenciosas(QStringLiteral("Hacienda"));
     ASSERT_EQ(despues.size(), antes.size() + 1);
     QString copia;
     for (const QString& c : despues)
         if (!antes.contains(c)) copia = paths::dataFile(QStringLiteral("BackupCorval/") + c);
-    EXPECT_EQ(resumen(copia), original);
-    EXPECT_TRUE(esPlano(copia));
+    EXPECT_NE(resumen(copia), original);
+    EXPECT_FALSE(esPlano(copia));
+    EXPECT_TRUE(db::Database::open(copia)->tableExists(QStringLiteral("ParametrosVarios")));
 }
 
 TEST_F(ArchivoFinca, TheFarmNameComesFromTheFileTitle) {

@@ -163,31 +163,30 @@ TEST_F(DisposicionesTest, WidthsFormatsAndListsFollowEachKind) {
     EXPECT_EQ(d->grdDatos.column(col::DispositivoRumitag::TipoDispositivo).valueList().count(), 4);
 }
 
-TEST_F(DisposicionesTest, EventKindsOpenEmptyAndWaitForTheirRowChecksBeforeWriting) {
+TEST_F(DisposicionesTest, EventKindsOpenEmptyForNewRows) {
     animal({1, "Lola"});
     db().exec("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio) VALUES (1, '2024-01-01', 0)");
     db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (1, '2024-01-01', 300)");
     for (const QString& clave : {QStringLiteral("Calores"), QStringLiteral("Palpaciones"), QStringLiteral("Partos"),
                                  QStringLiteral("Ordeno"), QStringLiteral("Leche"), QStringLiteral("Secado"),
                                  QStringLiteral("Peso"), QStringLiteral("CondicionCorporal"), QStringLiteral("Destetes"),
-                                 QStringLiteral("Preventiva"), QStringLiteral("Visitas"), QStringLiteral("Mercado")}) {
+                                 QStringLiteral("Preventiva"), QStringLiteral("Visitas"), QStringLiteral("Mercado"),
+                                 QStringLiteral("Curativa"), QStringLiteral("Mastitis"), QStringLiteral("Cojeras"),
+                                 QStringLiteral("Transferencia"), QStringLiteral("MedicionUltrasonido")}) {
         SCOPED_TRACE(clave.toStdString());
         frmDatos* d = abrir(clave);
+        // Only the add row: the rows stored stay out of the grid.
         EXPECT_EQ(d->grdDatos.rowCount(), 0);
-        EXPECT_TRUE(frmDatos::SoloLectura(clave));
-        EXPECT_FALSE(d->grdDatos.allowAddNew());
-        EXPECT_EQ(d->grdDatos.displayRowCount(), 0);
+        EXPECT_TRUE(d->grdDatos.allowAddNew());
+        EXPECT_EQ(d->grdDatos.displayRowCount(), 1);
     }
-    for (const QString& clave : {QStringLiteral("ProgramarToros"), QStringLiteral("Proveedores"),
-                                 QStringLiteral("Eventos"), QStringLiteral("RegistroDispositivo"),
-                                 QStringLiteral("Usuarios")})
-        EXPECT_FALSE(frmDatos::SoloLectura(clave)) << clave.toStdString();
 }
 
 TEST_F(DisposicionesTest, TheKindSwitchKnowsTheKindsInOrderAndLeavesAnUnknownKeyEmpty) {
     EXPECT_EQ(frmDatos::Claves().first(), "Calores");
     EXPECT_EQ(frmDatos::Claves().indexOf("Ordeno") + 1, frmDatos::Claves().indexOf("Leche"));
-    EXPECT_EQ(frmDatos::Claves().last(), "Usuarios");
+    EXPECT_EQ(frmDatos::Claves().last(), "Correo");
+    EXPECT_EQ(frmDatos::Claves().indexOf("Cojeras") + 1, frmDatos::Claves().indexOf("Destinos"));
     EXPECT_FALSE(frmDatos::TieneDisposicion("calores"));
     frmDatos* d = abrir("Calores");
     ASSERT_EQ(d->grdDatos.columnCount(), 6);

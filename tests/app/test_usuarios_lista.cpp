@@ -171,7 +171,7 @@ TEST_F(UsuariosKardexTest, TheRibbonOpensTheUsersGridOnlyWithTheAccountingPasswo
         EXPECT_EQ(g.column(i).fieldName(), campos[i]) << i;
         EXPECT_EQ(g.column(i).isVisible(), visibles[i]) << i;
     }
-    EXPECT_EQ(g.column(3).caption(), "Definir Contraseña");
+    EXPECT_EQ(g.column(3).caption(), "Contraseña");
     EXPECT_TRUE(g.column(3).hasButton());
     EXPECT_TRUE(g.column(3).isLocked());
     EXPECT_FALSE(g.column(1).isLocked());

@@ -185,9 +185,9 @@ TEST_F(FichaAnimal, OpensTheCardOnTheChosenAnimal) {
     ASSERT_EQ(fichas().size(), 1);  // loaded afresh, not a second one
     EXPECT_NE(fichas()[0], primera.data());
     EXPECT_EQ(fichas()[0]->IDAnimalSeleccionado(), 2000);
-    EXPECT_EQ(fichas()[0]->cboIdentifica->currentText(), "[Bella  NP]");
-    EXPECT_EQ(fichas()[0]->cboIdentifica->itemText(0), QString(17, QLatin1Char(' ')) + "(Nuevo)");
-    EXPECT_EQ(fichas()[0]->cboIdentifica->objectName(), "cboIdentifica");
+    EXPECT_EQ(fichas()[0]->cboIdentifica()->currentText(), "[Bella  NP]");
+    EXPECT_EQ(fichas()[0]->cboIdentifica()->itemText(0), QString(17, QLatin1Char(' ')) + "(Nuevo)");
+    EXPECT_EQ(fichas()[0]->cboIdentifica()->objectName(), "cboIdentifica");
     EXPECT_FALSE(llamador->testAttribute(Qt::WA_SetCursor));  // pointer back to the default
     EXPECT_FALSE(g_bAbrirFichaEnAnimal);
 

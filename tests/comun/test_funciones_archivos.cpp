@@ -93,17 +93,17 @@ TEST_F(ArchivosD, ALogNameCannotLeaveTheDesktop) {
 }
 
 // Records the open-file box's request and answers from a script.
-class PrompterConEspecificacion : public corv::test::ScriptedPrompter {
+class PrompterConDialogos : public corv::test::ScriptedPrompter {
 public:
     QString openFile(const corv::ui::FileDialogSpec& spec) override {
-        especificaciones.push_back(spec);
+        dialogosPedidos.push_back(spec);
         return ScriptedPrompter::openFile(spec);
     }
-    std::vector<corv::ui::FileDialogSpec> especificaciones;
+    std::vector<corv::ui::FileDialogSpec> dialogosPedidos;
 };
 
 TEST_F(ArchivosD, TheOpenBoxHasOneFilterAndStartsInTheProgramFolderWhenNoneIsGiven) {
-    auto propio = std::make_unique<PrompterConEspecificacion>();
+    auto propio = std::make_unique<PrompterConDialogos>();
     auto* p = propio.get();
     auto anterior = corv::ui::setPrompter(std::move(propio));
     p->expectOpenFile(QStringLiteral("/fincas/elegida.fin"));
@@ -114,12 +114,12 @@ TEST_F(ArchivosD, TheOpenBoxHasOneFilterAndStartsInTheProgramFolderWhenNoneIsGiv
     EXPECT_EQ(bf::AbrirArchivoExplorador(QStringLiteral("Hojas"), QStringLiteral("xlsx"), QStringLiteral("Elegir"),
                                          QStringLiteral("inicial.xlsx"), dir.path()),
               QString());
-    ASSERT_EQ(p->especificaciones.size(), 2u);
-    EXPECT_EQ(p->especificaciones[0].filter, QStringLiteral("Archivo de Finca Corvalenta|*.fin"));
-    EXPECT_EQ(p->especificaciones[0].title, QStringLiteral("Abrir finca"));
-    EXPECT_EQ(p->especificaciones[0].initialDir, corv::paths::programDir());
-    EXPECT_EQ(p->especificaciones[1].initialDir, dir.path());
-    EXPECT_EQ(p->especificaciones[1].fileName, QStringLiteral("inicial.xlsx"));
+    ASSERT_EQ(p->dialogosPedidos.size(), 2u);
+    EXPECT_EQ(p->dialogosPedidos[0].filter, QStringLiteral("Archivo de Finca Corvalenta|*.fin"));
+    EXPECT_EQ(p->dialogosPedidos[0].title, QStringLiteral("Abrir finca"));
+    EXPECT_EQ(p->dialogosPedidos[0].initialDir, corv::paths::programDir());
+    EXPECT_EQ(p->dialogosPedidos[1].initialDir, dir.path());
+    EXPECT_EQ(p->dialogosPedidos[1].fileName, QStringLiteral("inicial.xlsx"));
     EXPECT_EQ(p->pending(), 0u);
     corv::ui::setPrompter(std::move(anterior));
 }

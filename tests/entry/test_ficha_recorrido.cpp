@@ -5,6 +5,9 @@
 
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
+#include "entry/frmDatos.h"
+#include "entry/frmDatos_columnas.h"
+#include "herd/GlobalesAnimal.h"
 #include "herd/frmSalida.h"
 #include "entry/ficha_soporte.h"
 
@@ -36,7 +39,7 @@ TEST_F(FichaRecorridoTest, ACalfBornOnTheFarmIsCreatedWeanedWeighedMovedSoldAndR
     frmPopup::instancia()->mnuAnNuevo_Click();
     auto* ficha = qobject_cast<frmAnimal*>(basFunciones::formularioCargado(QStringLiteral("frmAnimal")));
     ASSERT_NE(ficha, nullptr);
-    EXPECT_EQ(ficha->cboIdentifica->currentText(), QString(17, QLatin1Char(' ')) + "(Nuevo)");
+    EXPECT_EQ(ficha->cboIdentifica()->currentText(), QString(17, QLatin1Char(' ')) + "(Nuevo)");
     EXPECT_EQ(ficha->txtNumero->text(), "3000");
     EXPECT_FALSE(ficha->txtNumero->isEnabled());
 
@@ -132,6 +135,23 @@ TEST_F(FichaRecorridoTest, ACalfBornOnTheFarmIsCreatedWeanedWeighedMovedSoldAndR
                      "AND MotivoSalida = 1",
                      {iso(hoy())}),
               1);
+
+    // The save that recorded the exit puts the data-entry window into the card's calving:
+    // whatever kind it opens on, a new row is her first calving (she has only row 0).
+    {
+        EXPECT_TRUE(g_estadoAnimal.bSalidaGrabada);
+        frmDatos* datos = frmDatos::AbrirEn(QStringLiteral("Peso"), QStringLiteral("Peso"));
+        ASSERT_NE(datos, nullptr);
+        EXPECT_EQ(datos->TituloActual(), "NuevoParto");
+        grid::DataGrid& g = datos->grdDatos;
+        ASSERT_TRUE(g.setCurrentCell(g.displayRowCount() - 1, columnas::Partos::IDAnimal));
+        ASSERT_TRUE(g.beginEdit(0));
+        EXPECT_EQ(g.column(columnas::Partos::Fecha).value().toString(), iso(hoy()));
+        EXPECT_EQ(g.column(columnas::Partos::IDParto).value().toInt(), 1);
+        g.cancelRowEdit();
+        datos->cmdCancel_Click();
+        g_estadoAnimal.bSalidaGrabada = false;
+    }
 
     // The exit undone: the date emptied on the reloaded card.
     delete ficha;

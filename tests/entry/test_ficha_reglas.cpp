@@ -107,7 +107,7 @@ TEST_F(FichaReglasTest, TheSelectorListsTheHerdInItsOrderAndProposesANumber) {
     db().exec("UPDATE Animales SET Presente = 0 WHERE IDAnimal = 10000");
     frmAnimal* f = abrirFicha(0);
     QStringList textos;
-    for (int i = 0; i < f->cboIdentifica->count(); ++i) textos << f->cboIdentifica->itemText(i);
+    for (int i = 0; i < f->cboIdentifica()->count(); ++i) textos << f->cboIdentifica()->itemText(i);
     EXPECT_EQ(textos, QStringList({QString(17, QLatin1Char(' ')) + "(Nuevo)", "[Mora  NP]", "abeja", "Zafiro"}));
     EXPECT_EQ(f->txtNumero->text(), "11000");
     for (QPushButton* b : {f->cmdGrupos, f->cmdValor, f->cmdEliminar, f->cmdEpdAcc}) EXPECT_FALSE(b->isEnabled());
@@ -115,14 +115,14 @@ TEST_F(FichaReglasTest, TheSelectorListsTheHerdInItsOrderAndProposesANumber) {
     g_iTipoIdentificacion = 1;
     f->LeeIdentificaciones();
     textos.clear();
-    for (int i = 1; i < f->cboIdentifica->count(); ++i) textos << f->cboIdentifica->itemText(i);
+    for (int i = 1; i < f->cboIdentifica()->count(); ++i) textos << f->cboIdentifica()->itemText(i);
     EXPECT_EQ(textos, QStringList({"1", "10000", "2000"}));
 
     // The Limousin member farm has no new-animal entry.
     g_iRol = 9;
     g_iTipoIdentificacion = 2;
     f->LeeIdentificaciones();
-    EXPECT_EQ(f->cboIdentifica->itemText(0), "[Mora  NP]");
+    EXPECT_EQ(f->cboIdentifica()->itemText(0), "[Mora  NP]");
 }
 
 // A new animal can show no tab but the record.

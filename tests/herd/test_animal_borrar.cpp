@@ -47,6 +47,8 @@ const TablaHistoria kHistoria[] = {
     {"Grupos", "IDAnimal", "GuidGrupoAnimal"},
     {"RumitagGps", "IDAnimal", "GuidRumitagGps"},
     {"RumitagImei", "IDAnimal", "GuidRumitagImei"},
+    {"ControlMastitis", "IDAnimal", "GuidControlMastitis"},
+    {"MedicionUltrasonido", "IDAnimal", "GuidMedicionUltrasonido"},
 };
 
 QString t(const char* s) { return QString::fromLatin1(s); }

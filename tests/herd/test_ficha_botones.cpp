@@ -51,7 +51,7 @@ TEST_F(FichaBotonesTest, TheButtonsShowTheChosenAnimal) {
     EXPECT_EQ(abierta<frmTrazabilidad>(), nullptr);
 
     // An animal no longer present is chosen by its marked text.
-    ficha->cboIdentifica->setCurrentIndex(ficha->cboIdentifica->findText(QStringLiteral("[Mora  NP]")));
+    ficha->cboIdentifica()->setCurrentIndex(ficha->cboIdentifica()->findText(QStringLiteral("[Mora  NP]")));
     ficha->cmdGrupos_Click();
     ficha->cmdTrazabilidad_Click();
     ASSERT_NE(abierta<frmGridGrupos>(), nullptr);

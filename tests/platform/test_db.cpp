@@ -211,6 +211,11 @@ TEST_F(DbTest, ValuesRoundTripWithTheirStorageClass) {
         {QDate(), QVariant()},
         {QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QStringLiteral("2024-02-29 13:05:09")},
         {QDateTime(), QVariant()},
+        {QDate(999, 1, 5), QStringLiteral("0999-01-05")},
+        {QDateTime(QDate(2024, 1, 2), QTime(0, 0, 0)), QStringLiteral("2024-01-02 00:00:00")},
+        {QTime(7, 3, 0), QStringLiteral("07:03:00")},
+        // A lone surrogate cannot be stored as UTF-8: it becomes the replacement character.
+        {QString(QChar(0xD800)) + QStringLiteral("x"), QString(QChar(0xFFFD)) + QStringLiteral("x")},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -536,6 +541,57 @@ TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
     }
     db = Database::open(file("finca.fin"));
     EXPECT_EQ(values(), "a,c,e");
+}
+
+// ---------- id lists ----------
+
+TEST_F(DbTest, IdListsJoinAnyNumberOfIdsAndGoWithTheirObject) {
+    d().exec("CREATE TABLE Servicios(IDAnimal INTEGER, Fecha TEXT)");
+    d().execScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                   "INSERT INTO Servicios SELECT i, '2025-05-10' FROM n;");
+    QList<qint32> ids;
+    for (qint32 i = 1; i <= 5000; ++i) ids << i;
+    ids << 7 << 7 << 9000;  // repeated, and one with no rows
+
+    QString tabla;
+    {
+        IdList lista(d(), ids);
+        tabla = lista.table();
+        EXPECT_EQ(lista.count(), 5001);
+        EXPECT_EQ(d().scalar("SELECT count(*) FROM Servicios WHERE IDAnimal IN (SELECT ID FROM " + lista.table() +
+                             ") AND Fecha = ?",
+                             {QStringLiteral("2025-05-10")})
+                      .toInt(),
+                  5000);
+        EXPECT_EQ(d().scalar("SELECT count(*) FROM Servicios s JOIN " + lista.table() + " l ON l.ID = s.IDAnimal")
+                      .toInt(),
+                  5000);
+        // Two lists at once keep apart; an empty one selects nothing.
+        IdList otra(d(), QList<qint64>{6000});
+        IdList vacia(d(), QList<qint32>{});
+        EXPECT_NE(otra.table(), lista.table());
+        EXPECT_EQ(d().scalar("SELECT count(*) FROM Servicios WHERE IDAnimal IN (SELECT ID FROM " + otra.table() + ")")
+                      .toInt(),
+                  1);
+        EXPECT_EQ(d().scalar("SELECT count(*) FROM Servicios WHERE IDAnimal IN (SELECT ID FROM " + vacia.table() + ")")
+                      .toInt(),
+                  0);
+    }
+    // The table went with its list; the farm file never held it.
+    EXPECT_EQ(errorOf([&] { d().scalar("SELECT count(*) FROM " + tabla); }), nerr::TableNotFound);
+    EXPECT_EQ(d().scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'corv_ids%'").toInt(), 0);
+
+    // Inside a transaction the list is part of it; a list outliving its connection is harmless.
+    {
+        Transaction t = d().transaction();
+        IdList lista(d(), ids);
+        d().exec("DELETE FROM Servicios WHERE IDAnimal IN (SELECT ID FROM " + lista.table() + ")");
+        t.commit();
+    }
+    EXPECT_EQ(d().scalar("SELECT count(*) FROM Servicios").toInt(), 1000);
+    auto sobrante = std::make_unique<IdList>(d(), ids);
+    d().close();
+    EXPECT_NO_THROW(sobrante.reset());
 }
 
 // ---------- introspection ----------

@@ -2,8 +2,16 @@
 // converted on opening, and anything else refused without touching it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -13,6 +21,7 @@
 
 #include "platform/db/database.h"
 #include "platform/settings/settings.h"
+#include "support/file_size_limit.h"
 
 using namespace corv;
 using namespace corv::db;
@@ -208,6 +217,160 @@ TEST_F(CipherTest, DamagedFarmFileIsADiskErrorNotAWrongKey) {
     }
     auto db = Database::open(path);  // the first page is intact: the key is right
     EXPECT_EQ(errorOf([&] { db->scalar("SELECT count(*), max(x) FROM t"); }), nerr::DiskError);
+}
+
+TEST_F(CipherTest, PlainFileReachedThroughALinkIsEncryptedWhereItLies) {
+    QDir().mkpath(file("fincas"));
+    const QString target = makePlain("fincas/plana.fin");
+    const QString link = file("acceso.fin");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    auto db = Database::open(link);
+    EXPECT_TRUE(db->encrypted());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Animales").toInt(), 500);
+    db->close();
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_NE(head(target), kPlainHeader) << "no farm data is left in clear";
+    EXPECT_EQ(QDir(file("fincas")).entryList(QDir::Files | QDir::Hidden), QStringList({"plana.fin"}));
+    EXPECT_EQ(Database::open(target)->scalar("SELECT count(*) FROM Animales").toInt(), 500);
+}
+
+TEST_F(CipherTest, AFullDiskDuringTheEncryptionIsADiskErrorWithItsCause) {
+    const QString path = makePlain("plana.fin", 10000);
+    const QByteArray before = hashOf(path);
+    QString message;
+    int n = 0;
+    {
+        // The plain file is read whole; its encrypted copy cannot be written past half its size.
+        test::FileSizeLimit full(QFileInfo(path).size() / 2);
+        ASSERT_TRUE(full.ok());
+        n = errorOf([&] { Database::open(path); }, &message);
+    }
+    EXPECT_EQ(n, nerr::DiskError) << message.toStdString();
+    EXPECT_TRUE(message.contains("disk") && !message.contains("not an error")) << message.toStdString();
+    EXPECT_TRUE(message.contains("el archivo original no se modificó")) << message.toStdString();
+    EXPECT_EQ(hashOf(path), before);
+    EXPECT_EQ(entries(), QStringList({"plana.fin"}));
+}
+
+TEST_F(CipherTest, AnEncryptionKilledAtAnyMomentLeavesNothingAfterTheNextOpen) {
+    const QString path = makePlain("plana.fin", 10000);
+    const QString pristine = file("original.bkp");
+    ASSERT_TRUE(QFile::copy(path, pristine));
+    QElapsedTimer clock;
+    clock.start();
+    Database::open(path)->close();
+    const qint64 whole = std::max<qint64>(clock.elapsed(), 20);
+
+    QStringList leftBehind;
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                Database::open(path)->close();
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        // Anywhere from the start to the end of the work, spread over the runs.
+        usleep(useconds_t((whole * 1000 * (run + 1)) / 11));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (const QString& e : entries())
+            if (e != "plana.fin" && e != "original.bkp") leftBehind << e;
+
+        // The next open finds the farm whole (plain or already encrypted) and clears the rest.
+        auto db = Database::open(path);
+        EXPECT_TRUE(db->encrypted());
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM Animales").toInt(), 10000);
+        db->close();
+        EXPECT_EQ(entries().join(", ").toStdString(), "original.bkp, plana.fin");
+    }
+    // The runs did stop the encryption half-way, or they show nothing.
+    EXPECT_FALSE(leftBehind.isEmpty());
+}
+
+TEST_F(CipherTest, ACopyBeingWrittenByAnotherProcessIsLeftAlone) {
+    // A temporary copy that its writer still holds is not stale.
+    const QString path = file("finca.fin");
+    Database::create(path)->exec("CREATE TABLE t(a)");
+    const QString copy = file(".finca.fin.Ab12Cd");
+    QFile held(copy);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDWR);
+        flock(fd, LOCK_EX);
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    QFile journal(copy + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    const QString orphan = file(".finca.fin.Zz99Yy-journal");
+    QFile(orphan).open(QIODevice::WriteOnly);
+    const QString other = file(".otra.fin.Ab12Cd");
+    QFile(other).open(QIODevice::WriteOnly);
+
+    Database::open(path)->close();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(QFile::exists(copy + "-journal"));
+    EXPECT_FALSE(QFile::exists(orphan));
+    EXPECT_TRUE(QFile::exists(other)) << "another farm's copy is not this farm's business";
+
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    Database::open(path)->close();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFile::exists(copy + "-journal"));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST_F(CipherTest, TruncatedFilesAreDamagedNotAWrongKey) {
+    const QString farm = file("finca.fin");
+    {
+        auto db = Database::create(farm);
+        db->exec("CREATE TABLE t(x TEXT)");
+        for (int i = 0; i < 60; ++i) db->exec(QStringLiteral("CREATE TABLE t%1(a, b, c)").arg(i));
+        Transaction t = db->transaction();
+        for (int i = 0; i < 2000; ++i) db->exec("INSERT INTO t VALUES (?)", {QString(100, 'a')});
+        t.commit();
+    }
+    const QString plain = makePlain("plana.fin", 2000);
+    for (const QString& original : {farm, plain}) {
+        for (qint64 size : {4096, 8192}) {
+            SCOPED_TRACE((original + " " + QString::number(size)).toStdString());
+            const QString cut = file("cortada.fin");
+            QFile::remove(cut);
+            ASSERT_TRUE(QFile::copy(original, cut));
+            ASSERT_TRUE(QFile::resize(cut, size));
+            const QByteArray before = hashOf(cut);
+            bool damaged = false;
+            QString message;
+            try {
+                Database::open(cut)->scalar("SELECT count(*) FROM t");
+            } catch (const DamagedFile& e) {
+                damaged = true;
+                message = e.descripcion();
+            } catch (const Error& e) {
+                message = e.descripcion();
+            }
+            EXPECT_TRUE(damaged) << message.toStdString();
+            EXPECT_EQ(hashOf(cut), before);
+        }
+    }
 }
 
 TEST_F(CipherTest, CommandLineToolNeedsTheKey) {

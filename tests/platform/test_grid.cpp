@@ -661,6 +661,47 @@ TEST_F(GridTest, HandlersMayMoveOrRebindInsideEvents) {
     rec.react = nullptr;
 }
 
+// A window that opens a transaction in BeforeUpdate learns how every write it began ended:
+// written, refused, failed, or the row dropped under it.
+TEST_F(GridTest, EveryWriteBeforeUpdateBeganEndsOnce) {
+    struct Cierre : GridEvents {
+        QStringList log;
+        std::function<void(bool&)> antes;
+        void BeforeUpdate(bool& c) override {
+            log << QStringLiteral("BeforeUpdate");
+            if (antes) antes(c);
+        }
+        void WriteEnd(bool escrito) override { log << QStringLiteral("WriteEnd(%1)").arg(escrito); }
+        void AfterUpdate() override { log << QStringLiteral("AfterUpdate"); }
+        void Error(int, int& r) override { r = 0; }
+    } cierre;
+    grid.addObserver(&cierre);
+    struct Caso {
+        const char* nombre;
+        std::function<void(bool&)> antes;
+        QString texto;  // the name typed into row 1
+        QStringList esperado;
+    } casos[] = {
+        {"written", nullptr, "Este", {"BeforeUpdate", "WriteEnd(1)", "AfterUpdate"}},
+        {"refused", [](bool& c) { c = true; }, "Oeste", {"BeforeUpdate", "WriteEnd(0)"}},
+        {"failed", nullptr, "Norte", {"BeforeUpdate", "WriteEnd(0)"}},  // a duplicate name
+        {"dropped", [this](bool&) { grid.rebind(); }, "Centro", {"BeforeUpdate", "WriteEnd(0)"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        grid.bindQuery(farm.db(), QStringLiteral("SELECT Nombre, Peso FROM LotesPrueba ORDER BY IDLote"));
+        ASSERT_TRUE(grid.setCurrentCell(1, 0));
+        ASSERT_TRUE(grid.editCell(0, c.texto));
+        cierre.log.clear();
+        cierre.antes = c.antes;
+        grid.setRow(0);
+        EXPECT_EQ(cierre.log, c.esperado);
+    }
+    EXPECT_EQ(lote(QStringLiteral("Este"), QStringLiteral("Peso")).toDouble(), 380.0);
+    EXPECT_FALSE(lote(QStringLiteral("Oeste"), QStringLiteral("Peso")).isValid());
+    grid.removeObserver(&cierre);
+}
+
 TEST_F(GridTest, SettingsGateEditing) {
     bindLotes();
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,31 @@ protected:
     QString oldProgram, oldConfig, oldData;
 };
 
+// The file's mode bits, as the system reports them.
+int modo(const QString& path) {
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 0777);
+}
+
 }  // namespace
+
+TEST_F(FoldersTest, SettingsFilesAreReadableByTheUserOnly) {
+    // Written new, written again, and an older file readable by others: all 0600.
+    s::saveText(s::kApp, s::kSection, "UsuarioExterno", "ana");
+    EXPECT_EQ(modo(s::userSettingsFile()), 0600);
+    s::saveText(s::kApp, s::kSection, "PasswordExterno", "pbkdf2-sha256$1$c2Fs$aGFzaA");
+    EXPECT_EQ(modo(s::userSettingsFile()), 0600);
+    ASSERT_TRUE(QFile::setPermissions(s::userSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                                 QFile::ReadOther));
+    s::reload();
+    s::remove(s::kApp, s::kSection, "UsuarioExterno");
+    EXPECT_EQ(modo(s::userSettingsFile()), 0600);
+    EXPECT_EQ(s::getText(s::kApp, s::kSection, "PasswordExterno"), "pbkdf2-sha256$1$c2Fs$aGFzaA");
+
+    s::setInstallation(s::kServidorCorreo, "smtp.example.org");
+    EXPECT_EQ(modo(s::installationUserFile()), 0600);
+}
 
 TEST_F(FoldersTest, UserSettingsRoundTripAndMissingValues) {
     const QString winpos = QStringLiteral("SOFTWARE\\Tessalin\\Corvalenta V2021\\Winpos");
