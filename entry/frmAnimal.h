@@ -407,11 +407,11 @@ public:
     void cmdCriaGrafPeso_Click();
     void GraficaCondicionCorporal();
     void cmdGrafCondicion_Click();
-    // One calving's milk series drawn into the window; a calving without a date draws
-    // nothing (after the message).
-    void GraficaControlLechero(int numeroParto, frmGraficasXY* ventana, bool puntos);
-    void GraficaTiempoOrdeno(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras);
-    void GraficaConsumoAlimento(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras);
+    // One calving's milk series drawn into the window (marker option or points flag on:
+    // points; off: the curve); false, after the message, when the calving has no date.
+    bool GraficaControlLechero(qint16 parto, frmGraficasXY* grafico, qint16 marcador);
+    bool GraficaTiempoOrdeno(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
+    bool GraficaConsumoAlimento(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
     void cmdGrafLeche_Click();
     void cmdGrafDispersionLeche_Click();
     void cmdGraficaTOrdeno_Click();

@@ -94,7 +94,7 @@ void frmAnimal::cmdGrafCondicion_Click() {
 
 namespace {
 
-void dibujarLeche(frmAnimal* f, const QString& operacion, int numeroParto, frmGraficasXY* w, partos::VariableLeche v,
+bool dibujarLeche(frmAnimal* f, const QString& operacion, int numeroParto, frmGraficasXY* w, partos::VariableLeche v,
                   bool puntos, bool barras) {
     Procedimiento p(operacion, kObjeto);
     QComboBox* selector = f->findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
@@ -104,27 +104,28 @@ void dibujarLeche(frmAnimal* f, const QString& operacion, int numeroParto, frmGr
             titulo = partos::DibujarLecheParto(*g_dbFinca, w->MyChart->content(), f->IDAnimalSeleccionado(), numeroParto, v,
                                                puntos, barras, selector ? selector->currentText() : QString());
         }))
-        return;
+        return false;
     if (titulo.isEmpty()) {
         ui::msgBox(QStringLiteral("Imposible generar gráfico, el parto actual no tiene fecha asociada"), ui::vbExclamation);
-        return;
+        return false;
     }
     w->setWindowTitle(titulo);
+    return true;
 }
 
 }  // namespace
 
-void frmAnimal::GraficaControlLechero(int numeroParto, frmGraficasXY* ventana, bool puntos) {
-    dibujarLeche(this, QStringLiteral("GraficaControlLechero"), numeroParto, ventana, partos::VariableLeche::Litros, puntos,
-                 false);
+bool frmAnimal::GraficaControlLechero(qint16 parto, frmGraficasXY* grafico, qint16 marcador) {
+    return dibujarLeche(this, QStringLiteral("GraficaControlLechero"), parto, grafico, partos::VariableLeche::Litros,
+                        marcador != 0, false);
 }
-void frmAnimal::GraficaTiempoOrdeno(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras) {
-    dibujarLeche(this, QStringLiteral("GraficaTiempoOrdeno"), numeroParto, ventana, partos::VariableLeche::TiempoOrdeno,
-                 puntos, barras);
+bool frmAnimal::GraficaTiempoOrdeno(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras) {
+    return dibujarLeche(this, QStringLiteral("GraficaTiempoOrdeno"), parto, grafico, partos::VariableLeche::TiempoOrdeno,
+                        puntos, barras);
 }
-void frmAnimal::GraficaConsumoAlimento(int numeroParto, frmGraficasXY* ventana, bool puntos, bool barras) {
-    dibujarLeche(this, QStringLiteral("GraficaConsumoAlimento"), numeroParto, ventana, partos::VariableLeche::Alimento,
-                 puntos, barras);
+bool frmAnimal::GraficaConsumoAlimento(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras) {
+    return dibujarLeche(this, QStringLiteral("GraficaConsumoAlimento"), parto, grafico, partos::VariableLeche::Alimento,
+                        puntos, barras);
 }
 
 namespace {
@@ -142,16 +143,16 @@ void graficaPorPartos(frmAnimal* f, const std::function<void(int, frmGraficasXY*
 }  // namespace
 
 void frmAnimal::cmdGrafLeche_Click() {
-    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(n, w, false); });
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(qint16(n), w, 0); });
 }
 void frmAnimal::cmdGrafDispersionLeche_Click() {
-    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(n, w, true); });
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(qint16(n), w, 1); });
 }
 void frmAnimal::cmdGraficaTOrdeno_Click() {
-    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaTiempoOrdeno(n, w, false, true); });
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaTiempoOrdeno(qint16(n), w, false, true); });
 }
 void frmAnimal::cmdGraficaAlimento_Click() {
-    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaConsumoAlimento(n, w, false, true); });
+    graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaConsumoAlimento(qint16(n), w, false, true); });
 }
 
 // ---- Persistence ---------------------------------------------------------------------------------
