@@ -19,6 +19,7 @@
 #include "herd/frmTrazabilidad.h"
 #include "herd/frmValorActual.h"
 #include "herd/health/frmDatosAborto.h"
+#include "listings/frmGraficaXYPuntos.h"
 #include "listings/frmGraficas.h"
 #include "listings/frmPeriodoProyeccion.h"
 #include "platform/chart/chartview.h"
@@ -53,6 +54,16 @@ void registrarVentanas() {
         if (const auto dibujo = a.value(3).value<DibujoGrafico>()) dibujo(w->MyChart->content());
         w->m_Tipo = a.value(1).toInt();
         w->m_EstiloGrafico = a.value(2).toInt();
+        if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
+        mostrar(w);
+    });
+    // A new XY points chart window, drawn by the caller (the card's reproduction chart).
+    registrarApertura(QStringLiteral("frmGraficaXYPuntos"), [](const QVariantList& a) {
+        const QString titulo = a.value(0).toString();
+        auto* w = new frmGraficaXYPuntos;
+        w->setWindowTitle(titulo);
+        if (const auto dibujo = a.value(3).value<DibujoGrafico>()) dibujo(w->MyChart->content());
+        w->m_Tipo = a.value(1).toInt();
         if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
         mostrar(w);
     });

@@ -211,6 +211,7 @@ public:
     QPushButton* cmdGraficaTOrdeno;       // "Tiem. Ord."
     QPushButton* cmdGraficaAlimento;      // "Alimento"
     QPushButton* cmdGrafPersistencia;     // "Persist."
+    QPushButton* cmdGrafReproduccion;     // "Graf. Rep."
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -419,6 +420,8 @@ public:
     // The persistence of the lactation of the selected calving tab.
     void GraficaHembra();
     void cmdGrafPersistencia_Click();
+    // The reproduction events of the period of the selected calving tab.
+    void GraficaReproduccion();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "comun/RegistroVentanas.h"
 #include "entry/GraficaLeche.h"
 #include "entry/GraficaPesaje.h"
+#include "entry/GraficaReproduccion.h"
+#include "platform/ui/cajafecha.h"
 #include "entry/frmGraficasXY.h"
 #include "platform/chart/chartview.h"
 #include "entry/frmAnimal.h"
@@ -197,4 +199,33 @@ void frmAnimal::cmdGrafPersistencia_Click() {
         return;
     }
     GraficaHembra();
+}
+
+// ---- Reproduction events -----------------------------------------------------------------------
+
+void frmAnimal::GraficaReproduccion() {
+    Procedimiento p(QStringLiteral("GraficaReproduccion"), kObjeto);
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    const int numeroParto = clave.mid(5, 2).toInt();
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    p.paso = 1;
+    partos::EventosReproduccion e;
+    if (!p.ejecutar([&] {
+            e = partos::LeerEventosReproduccion(base(), IDAnimalSeleccionado(), numeroParto, dtpNacimiento->date(),
+                                                txtFechaEsperada->text());
+        }))
+        return;
+    if (e.sinFecha) {
+        ui::msgBox(QStringLiteral("Imposible generar gráfico, el parto actual no tiene fecha asociada"), ui::vbExclamation);
+        return;
+    }
+    const QString titulo = QStringLiteral("Gráfico de Reproducción - Animal ") +
+                           (selector ? selector->currentText() : QString()) + QStringLiteral(" - Parto ") +
+                           QString::number(numeroParto);
+    p.paso = 2;
+    if (TraerGraficoAlFrente(titulo)) return;
+    p.paso = 3;
+    const DibujoGrafico dibujo = [titulo, e](chart::Chart& c) { partos::DibujarReproduccion(c, titulo, e); };
+    p.ejecutar([&] { ventanas::abrirCon(QStringLiteral("frmGraficaXYPuntos"), {titulo, 0, 0, QVariant::fromValue(dibujo)}); });
 }

@@ -163,6 +163,8 @@ void frmAnimal::construirPanelParto() {
     rp->addWidget(cboAbortos, 7, 0, 1, 4);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Días Abiertos")), 8, 0);
     rp->addWidget(txtDiasAbiertos, 8, 1);
+    cmdGrafReproduccion = botonPanel(fraReproduccion, "cmdGrafReproduccion", QStringLiteral("Graf. Rep."));
+    rp->addWidget(cmdGrafReproduccion, 8, 3);
 
     fraLeche = marco(p, QStringLiteral("Producción lechera"), "fraLeche");
     auto* lc = new QGridLayout(fraLeche);
@@ -254,6 +256,7 @@ void frmAnimal::construirPanelParto() {
     connect(cmdGraficaTOrdeno, &QPushButton::clicked, this, [this] { cmdGraficaTOrdeno_Click(); });
     connect(cmdGraficaAlimento, &QPushButton::clicked, this, [this] { cmdGraficaAlimento_Click(); });
     connect(cmdGrafPersistencia, &QPushButton::clicked, this, [this] { cmdGrafPersistencia_Click(); });
+    connect(cmdGrafReproduccion, &QPushButton::clicked, this, [this] { GraficaReproduccion(); });
     connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);
