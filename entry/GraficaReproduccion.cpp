@@ -68,4 +68,44 @@ void DibujarReproduccion(chart::Chart& c, const QString& titulo, const EventosRe
     x.setTitleVisible(true);
 }
 
+namespace {
+
+void serieSalud(db::Database& db, chart::Chart& c, const QString& nombre, const QString& sql, qint32 id,
+                const QDate& nacimiento, qint32 color) {
+    chart::Series& s = c.addSeries(nombre);
+    // One statement: the catalogue's names in order, then each name's dates as they come.
+    auto q = db.query(sql, {id});
+    while (q.next())
+        s.addPoint(q.value(QStringLiteral("Nombre")),
+                   QVariant(nacimiento.daysTo(conv::dateFromDb(q.value(QStringLiteral("Fecha")), false)) / 365.0));
+    s.setStyle(chart::Style::Point);
+    s.setLabelsVisible(false);
+    s.setColor(color);
+    c.diagram().setRotated(true);
+    auto& y = c.diagram().axisY();
+    y.setTitle(QStringLiteral("Años"));
+    y.setTitleVisible(true);
+    y.setLabelDecimals(1);
+    auto& x = c.diagram().axisX();
+    x.setTitle(QStringLiteral("Evento"));
+    x.setTitleVisible(true);
+}
+
+}  // namespace
+
+void DibujarEventosSalud(db::Database& db, chart::Chart& c, qint32 id, const QDate& nacimiento) {
+    c.setLegendVisible(true);
+    serieSalud(db, c, QStringLiteral("Curativa"),
+               QStringLiteral("SELECT l.Descripcion AS Nombre, t.Fecha AS Fecha FROM ListaDiagnosticos l "
+                              "JOIN Curativa t ON t.IDDiagnostico = l.IDDiagnostico "
+                              "WHERE t.Fecha IS NOT NULL AND t.IDAnimal = ? ORDER BY l.Descripcion, l.IDDiagnostico, t.rowid"),
+               id, nacimiento, 255);
+    serieSalud(db, c, QStringLiteral("Preventiva"),
+               QStringLiteral("SELECT l.DescripcionTratamiento AS Nombre, t.Fecha AS Fecha FROM ListaPreventiva l "
+                              "JOIN PreventivaAplicada t ON t.IDPreventiva = l.IDPreventiva "
+                              "WHERE t.Fecha IS NOT NULL AND t.IDAnimal = ? "
+                              "ORDER BY l.DescripcionTratamiento, l.IDPreventiva, t.rowid"),
+               id, nacimiento, 16711680);
+}
+
 }  // namespace corv::partos

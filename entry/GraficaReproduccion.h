@@ -31,4 +31,9 @@ EventosReproduccion LeerEventosReproduccion(db::Database& db, qint32 madre, int 
 // (black), each on its own category, on a rotated diagram: "Días Abiertos" and "Evento".
 void DibujarReproduccion(chart::Chart& grafico, const QString& titulo, const EventosReproduccion& e);
 
+// The animal's health history: every dated curative treatment by its diagnosis ("Curativa",
+// red) and every dated preventive treatment by its name ("Preventiva", blue), each at the
+// age in years ((date − birth) / 365), on a rotated diagram: "Años" (1 decimal), "Evento".
+void DibujarEventosSalud(db::Database& db, chart::Chart& grafico, qint32 idAnimal, const QDate& nacimiento);
+
 }  // namespace corv::partos

@@ -422,6 +422,8 @@ public:
     void cmdGrafPersistencia_Click();
     // The reproduction events of the period of the selected calving tab.
     void GraficaReproduccion();
+    // "Gráfico Salud": the curative and preventive treatments against the age.
+    void cmdGrafSalud_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------

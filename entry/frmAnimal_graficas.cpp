@@ -229,3 +229,25 @@ void frmAnimal::GraficaReproduccion() {
     const DibujoGrafico dibujo = [titulo, e](chart::Chart& c) { partos::DibujarReproduccion(c, titulo, e); };
     p.ejecutar([&] { ventanas::abrirCon(QStringLiteral("frmGraficaXYPuntos"), {titulo, 0, 0, QVariant::fromValue(dibujo)}); });
 }
+
+// ---- Health events ---------------------------------------------------------------------------------
+
+void frmAnimal::cmdGrafSalud_Click() {
+    Procedimiento p(QStringLiteral("cmdGrafSalud_Click"), kObjeto);
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    const QString titulo = QStringLiteral("Eventos de Salud - ") + txtCategoria->text() + QStringLiteral(" ") +
+                           (selector ? selector->currentText() : QString());
+    p.paso = 1;
+    if (TraerGraficoAlFrente(titulo)) return;
+    const qint32 id = IDAnimalSeleccionado();
+    const QDate nacimiento = dtpNacimiento->date();
+    const auto finca = g_dbFinca;
+    const DibujoGrafico dibujo = [titulo, id, nacimiento, finca](chart::Chart& c) {
+        Procedimiento q(QStringLiteral("GraficaEventoSalud"), kObjeto);
+        q.ejecutar([&] { partos::DibujarEventosSalud(*finca, c, id, nacimiento); });
+        c.clearTitles();
+        c.addTitle(titulo);
+    };
+    p.paso = 2;
+    p.ejecutar([&] { ventanas::abrirCon(QStringLiteral("frmGraficaXYPuntos"), {titulo, 0, 0, QVariant::fromValue(dibujo)}); });
+}

@@ -257,6 +257,7 @@ void frmAnimal::construirPanelParto() {
     connect(cmdGraficaAlimento, &QPushButton::clicked, this, [this] { cmdGraficaAlimento_Click(); });
     connect(cmdGrafPersistencia, &QPushButton::clicked, this, [this] { cmdGrafPersistencia_Click(); });
     connect(cmdGrafReproduccion, &QPushButton::clicked, this, [this] { GraficaReproduccion(); });
+    connect(cmdGrafSalud, &QPushButton::clicked, this, [this] { cmdGrafSalud_Click(); });
     connect(cmdCriaGrafPeso, &QPushButton::clicked, this, [this] { cmdCriaGrafPeso_Click(); });
     connect(cboCriaParto, qOverload<int>(&QComboBox::activated), this, [this] { cboCriaParto_Click(); });
     auto* filtro = new FiltroPanelParto(this);

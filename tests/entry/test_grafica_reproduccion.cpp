@@ -78,4 +78,35 @@ TEST_F(GraficaReproduccionTest, TheButtonOpensOneXYWindowPerCalving) {
     EXPECT_EQ(colGraficos->Count(), 1);
 }
 
+TEST_F(GraficaReproduccionTest, HealthEventsStandAtTheAgeInYearsByName) {
+    db().exec("DELETE FROM ListaDiagnosticos");
+    db().exec("DELETE FROM ListaPreventiva");
+    db().exec("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (1, 'Neumonia'), (2, 'Cojera')");
+    db().exec("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento) VALUES (7, 'Aftosa')");
+    db().exec("INSERT INTO Curativa (IDAnimal, Fecha, IDDiagnostico) VALUES (1000, '2017-07-02', 1), (1000, NULL, 2), "
+              "(1000, '2017-01-01', 9)");
+    db().exec("INSERT INTO PreventivaAplicada (IDAnimal, Fecha, IDPreventiva) VALUES (1000, '2016-01-01', 7)");
+    chart::Chart c;
+    partos::DibujarEventosSalud(db(), c, kVaca, QDate(2016, 1, 1));
+    ASSERT_EQ(c.seriesCount(), 2);
+    const chart::Series& cur = c.series(0);
+    EXPECT_EQ(cur.name(), "Curativa");
+    ASSERT_EQ(cur.pointCount(), 1);  // undated and uncatalogued rows are left out
+    EXPECT_EQ(cur.point(0).argument.toString(), "Neumonia");
+    EXPECT_NEAR(*cur.point(0).value, 548 / 365.0, 1e-12);  // 1.50137
+    EXPECT_EQ(cur.color(), 255);
+    EXPECT_EQ(c.series(1).point(0).value, 0);
+    EXPECT_EQ(c.series(1).color(), 16711680);
+    EXPECT_EQ(c.diagram().axisY().title(), "Años");
+    EXPECT_EQ(c.diagram().axisY().labelDecimals(), 1);
+
+    auto* f = abrirFicha(kVaca);
+    f->show();
+    f->cmdGrafSalud_Click();
+    ASSERT_EQ(colGraficos->Count(), 1);
+    EXPECT_TRUE(colGraficos->Clave(1).startsWith("Eventos de Salud - "));
+    f->cmdGrafSalud_Click();
+    EXPECT_EQ(colGraficos->Count(), 1);
+}
+
 }  // namespace
