@@ -21,8 +21,13 @@
 #include "herd/health/frmDatosAborto.h"
 #include "listings/frmGraficaXYPuntos.h"
 #include "listings/frmGraficas.h"
+#include "listings/frmIncluidos.h"
+#include "listings/frmListado.h"
+#include "listings/frmListados.h"
+#include "listings/frmPeriodoProyContab.h"
 #include "listings/frmPeriodoProyeccion.h"
 #include "platform/chart/chartview.h"
+#include "reports/filter/frmReportes.h"
 
 namespace corv::app {
 
@@ -95,6 +100,14 @@ void registrarVentanas() {
 
     // The listings' period dialog, shown modal by the listing run.
     registrar(QStringLiteral("frmPeriodoProyeccion"), [] { return new frmPeriodoProyeccion(g_frmPrincipal); });
+    registrar(QStringLiteral("frmPeriodoProyContab"), [] { return new frmPeriodoProyContab(g_frmPrincipal); });
+    // A new listing viewer for each run; the animal picker of the history listing; the
+    // custom-listing wizard, modal.
+    registrar(QStringLiteral("frmListado"), [] { return new frmListado; });
+    registrar(QStringLiteral("frmIncluidos"), [] { return new frmIncluidos(g_frmPrincipal); });
+    registrar(QStringLiteral("frmListados"), [] { return new frmListados(g_frmPrincipal); });
+    // The filter wizard of the listing run, modal (in listing mode while a listing is prepared).
+    registrarApertura(QStringLiteral("frmReportes"), [](const QVariantList&) { frmReportes::Mostrar(g_frmPrincipal); });
 
     // The card's groups and traceability windows, on the animal's text.
     registrarApertura(QStringLiteral("frmGridGrupos"),

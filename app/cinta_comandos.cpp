@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "app/cinta.h"
+#include "app/cinta_listados.h"
 #include "app/frmGranja.h"
 #include "app/frmOpciones.h"
 #include "app/frmParametros.h"
@@ -41,14 +42,8 @@ const FilaPendiente kPendientes[] = {
     // File menu.
     {403, "frmPrincipal.mnuArGuardarComo_Click"},
     // Finca.
-    {1305, "frmPrincipal.mnuLiCustom_Click", 0, 35},
-    {1344, "frmPrincipal.mnuDaFiltroPersonalizado_Click"},
-    {1345, "frmPrincipal.mnuLiPersonalizado_Click"},
-    {1346, "frmPrincipal.mnuLiPersonalizadoCategoria_Click"},
-    {1349, "frmPrincipal.mnuExportarReporte_Click"},
     {1485, "basMaquinaOrdeno.SincronizarMaquinaOrdeno"},
     {518, "frmPrincipal.MostrarSistemaExperto"},
-    {519, "frmPrincipal.mnuLiCustom_Click", 0, 69},
     {520, "basEstocastico.GenerarIndicadoresEstocasticoService"},
     {521, "frmPrincipal.mnuEntradaMultiple_Click"},
     // Ambiente and Nutrición.
@@ -69,21 +64,10 @@ const FilaPendiente kPendientes[] = {
     {1503, "frmPrincipal.InformeCarneEstabulado"},
     {525, "(sin lanzador: Balance Minerales)"},
     // Insumos.
-    {606, "frmPrincipal.mnuLiKardex_Click(31)"},
-    {607, "frmPrincipal.mnuLiKardex_Click(32)"},
-    {608, "frmPrincipal.mnuLiKardex_Click(33)"},
-    {610, "frmPrincipal.mnuLiKardex_Click(92)"},
-    {609, "frmPrincipal.mnuLiKardex_Click(91)"},
-    {621, "frmPrincipal.mnuLiKardex_Click(99)"},
-    {614, "frmPrincipal.mnuLiSemen_Click(34)"},
-    {615, "frmPrincipal.mnuLiSemen_Click(35)"},
-    {616, "frmPrincipal.mnuLiSemen_Click(36)"},
     // Potreros.
     {707, "frmPrincipal.mnuSimCapCarga_Click"},
     {708, "frmPrincipal.mnuSimCapCargaCarne_Click"},
     // Población.
-    {816, "frmPrincipal.mnuLiPobla_Click(36): basListados.ListTrazabilidad"},
-    {817, "frmPrincipal.mnuLiPobla_Click(52): basListados.ListIdentificaciones"},
     {831, "(sin lanzador: Epd Genómico)"},
     {821, "frmPrincipal.mnuPoblacionPorTiempo_Click", 1},
     {822, "frmPrincipal.mnuPoblacionPorProductividad_Click", 2},
@@ -99,7 +83,6 @@ const FilaPendiente kPendientes[] = {
     {939, "frmPrincipal.mnuReToroRep_Click", 5},
     {943, "frmPrincipal.mnuReproduccionTasaPrenez_Click", 6},
     {914, "frmPrincipal.mnuDaFIVSincronizacion_Click"},
-    {928, "frmPrincipal.mnuLiOPUTransferencias_Click(58)"},
     {940, "frmPrincipal.mnuReproduccionOPUPorTiempo_Click"},
     {942, "frmPrincipal.mnuSimReprod_Click"},
     // Producción Leche.
@@ -118,7 +101,6 @@ const FilaPendiente kPendientes[] = {
     {1121, "frmPrincipal.mnuSimProdCarne_Click"},
     {1122, "frmPrincipal.mnuSimCeba_Click"},
     // Administración.
-    {1318, "frmPrincipal.mnuLiMerLeche_Click(43)"},
     {1320, "frmPrincipal.mnuReMercadoLeche_Click", 6},
     {1321, "(sin informe: Carne del mercado)", 6},
     {1314, "frmPrincipal.mnuReEcon_Click(1)"},
@@ -150,51 +132,6 @@ const FilaPendiente kPendientes[] = {
     {1481, "frmPrincipal.mnuDaCargaFamilia_Click"},
     {1487, "frmPrincipal.mnuDaCargaMicrochipRumitag_Click"},
 };
-
-// ---- Numbered listings ----------------------------------------------------------------------
-
-enum class Clave { Ninguna, Contabilidad, Economia };
-
-struct FilaListado {
-    int id;
-    qint16 numero;
-    qint16 tipoInforme = 0;  // written first ("Heredabilidad")
-    Clave clave = Clave::Ninguna;
-};
-
-const FilaListado kListados[] = {
-    // Finca: heat detection, calendar, rankings.
-    {944, 95}, {1301, 34}, {1303, 36}, {1304, 37},
-    // Ambiente, Nutrición, Insumos, Potreros: pasture, feed and drone listings, transfers.
-    {528, 108}, {523, 96}, {524, 100}, {617, 27}, {527, 106}, {703, 25}, {704, 26}, {705, 39}, {706, 40},
-    {503, 77},
-    // Población.
-    {820, 51}, {808, 1}, {814, 6}, {815, 7}, {810, 2}, {812, 4}, {811, 3}, {813, 5}, {818, 41},
-    {809, 80}, {828, 81}, {829, 82}, {819, 43},
-    // Reproducción.
-    {933, 49}, {934, 63}, {916, 8}, {917, 9}, {918, 10}, {919, 11}, {920, 12}, {921, 66}, {922, 13}, {923, 14},
-    {1210, 46}, {925, 55}, {926, 56}, {927, 57}, {929, 59}, {931, 61},
-    // Producción Leche.
-    {1009, 50}, {1006, 15}, {1019, 101}, {1020, 102}, {1008, 17}, {1007, 16}, {1015, 68, 5},
-    // Producción Carne.
-    {1112, 53}, {1109, 19}, {1110, 20}, {1107, 18}, {1108, 47}, {1111, 74}, {1124, 84}, {1123, 83},
-    {1118, 67, 5},
-    // Salud.
-    {1211, 65}, {1206, 21}, {1207, 22}, {1208, 23}, {1209, 24}, {1214, 103},
-    // Administración: accounting and economy listings behind their passwords; association results.
-    {1328, 85, 0, Clave::Contabilidad}, {1341, 97, 0, Clave::Contabilidad}, {1342, 98, 0, Clave::Contabilidad},
-    {1329, 86, 0, Clave::Contabilidad}, {1330, 87, 0, Clave::Contabilidad}, {1331, 88, 0, Clave::Contabilidad},
-    {1332, 89, 0, Clave::Contabilidad}, {1333, 90, 0, Clave::Contabilidad},
-    {1310, 28, 0, Clave::Economia}, {1311, 29, 0, Clave::Economia}, {1312, 30, 0, Clave::Economia},
-    {1336, 93}, {1337, 94},
-};
-
-void ejecutarListado(frmPrincipal& f, const FilaListado& l) {
-    if (l.tipoInforme) g_iTipoReporte = l.tipoInforme;
-    if (l.clave == Clave::Contabilidad && !basPasswords::pedirContabilidad(f.bAutenticadoContabilidad)) return;
-    if (l.clave == Clave::Economia && !basPasswords::pedirEconomia(f.bAutenticadoEconomia)) return;
-    basListados::PasosListados(l.numero);
-}
 
 QMap<int, Accion>& tabla() {
     static QMap<int, Accion> t = [] {
@@ -322,7 +259,8 @@ QMap<int, Accion>& tabla() {
             {1453, [](frmPrincipal&) { SeleccionarPantallaComputador(); }},
             {1454, [](frmPrincipal&) { SeleccionarPantallaTablet(); }},
         };
-        for (const FilaListado& l : kListados) m.insert(l.id, [l](frmPrincipal& f) { ejecutarListado(f, l); });
+        // The listing commands (app/cinta_listados.cpp).
+        RegistrarComandosListados(m);
         for (const FilaPendiente& p : kPendientes)
             m.insert(p.id, [p](frmPrincipal&) {
                 if (p.tipoInforme) g_iTipoReporte = p.tipoInforme;

@@ -135,8 +135,6 @@ void frmPrincipal::EnlazarDocumento(QObject* pagina) {
                                 [this](const corv::web::PageEvent& e) { m_docHTML_Evento(e); });
 }
 
-void frmPrincipal::m_docHTML_Evento(const corv::web::PageEvent&) {}
-
 frmPrincipal::~frmPrincipal() {
     if (corv::g_frmPrincipal == this) corv::g_frmPrincipal = nullptr;
 }

@@ -17,13 +17,18 @@ struct PageEvent;
 }  // namespace corv::web
 
 namespace corv {
+class frmFactsIndicArbol;
 class frmInforme;
 }
+class frmGraficas;
 
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
     // Read by name by the windows of the subsystems.
     Q_PROPERTY(QString m_sNomFinca MEMBER m_sNomFinca)
+    // The listing run asks the accounting and economy passwords through the same flags.
+    Q_PROPERTY(bool bAutenticadoEconomia MEMBER bAutenticadoEconomia)
+    Q_PROPERTY(bool bAutenticadoContabilidad MEMBER bAutenticadoContabilidad)
 public:
     explicit frmPrincipal(QWidget* parent = nullptr);
     ~frmPrincipal() override;
@@ -41,8 +46,27 @@ public:
     QPointer<corv::web::PageView> m_docHTML;
     // Binds a viewer's page (a page view) to the click handling.
     Q_INVOKABLE void EnlazarDocumento(QObject* pagina);
-    // A click, key or change in the bound page; its handling comes with the report drill-down.
+    // A click or key release in the bound page (frmPrincipal_paginas.cpp).
     void m_docHTML_Evento(const corv::web::PageEvent& evento);
+    // What the page's marks ask for: an animal's, a paddock's or a member's card, a milk
+    // sale, the animals behind a custom report cell, a chart, an indicator's window, the
+    // recalculation of a tree page. Each click first closes the indicator window.
+    void m_docHTML_onclick(const corv::web::PageEvent& evento);
+    // Enter or Tab in an input of the page: its value in the status bar, the tree recomputed.
+    void m_docHTML_onkeyup(const corv::web::PageEvent& evento);
+    // Charts of the bound page, each in a new chart window (null when none was shown).
+    frmGraficas* GenerarGraficoFila(const QString& idFila);
+    frmGraficas* GenerarGraficoOcurrencias(qint16 columna, const QString& texto, const QString& tipoDato);
+    frmGraficas* GenerarGraficoValores(qint16 columna, const QString& texto, const QString& tipoDato);
+    frmGraficas* GenerarGraficoInformeEconomia(const QString& idFila);
+    frmGraficas* GenerarGraficoHorizontal(const QString& nombre);
+    frmGraficas* GenerarGraficoVertical(const QString& serie, const QString& columna);
+    // The member window on the member of a row "IDSocio" + number.
+    void CargarFichaSocio(const QString& idFila);
+    // The indicator window of an indicator label (its code), over the active window.
+    void cargaAleatoria(const QString& codigo);
+    // The indicator window opened last; null once closed.
+    corv::frmFactsIndicArbol* Indicador() const;
 
     // Shows the home page in the report viewer.
     void cargarWeb();
@@ -102,6 +126,9 @@ public:
 
     // Printing the active window (frmPrincipal_imprimir.cpp).
     void mnuArImprimir_Click();
+    // "Guardar como... (reportes)": the page of the active window saved as an HTML file the
+    // user names; a window without a page is printed as a picture after the printer dialog.
+    void mnuArGuardarComo_Click();
 
     // Exports (frmPrincipal_exportar.cpp).
     void mnuCargaElectronica_Click();
@@ -135,6 +162,48 @@ public:
     void mnuProduccionDeCarne_Click();
     void mnuProduccionPorProductividad_Click();
     void mnuReEcon_Click(qint16 tipo);
+    // Reproduction, pregnancy rate, OPU and milk sales by time; the reproduction tree.
+    void mnuReproduccionPorTiempo_Click();
+    void mnuReproduccionTasaPrenez_Click();
+    void mnuReproduccionOPUPorTiempo_Click();
+    void mnuReMercadoLeche_Click();
+    void mnuReproduccionPorProductividad_Click();
+    // The expert analysis (a browser window on its page) and the nutrition pages; the
+    // drone analysis's selectors call the nutrition ones by name.
+    void MostrarSistemaExperto();
+    Q_INVOKABLE void InformeLechePastoreo();
+    Q_INVOKABLE void InformeCarnePastoreo();
+    Q_INVOKABLE void InformeCarneEstabulado();
+    Q_INVOKABLE void InformeLecheEstabulado();
+    Q_INVOKABLE void InformeMineralesLeche();
+    // The simulators and analysis trees, each a new viewer on its page; the drone
+    // analysis's selectors call the carbon and carrying-capacity ones by name.
+    Q_INVOKABLE void mnuSimCapCO2_Click();
+    Q_INVOKABLE void mnuSimCapCO2Arboles_Click();
+    Q_INVOKABLE void mnuSimCO2Leche_Click();
+    Q_INVOKABLE void mnuSimCO2Carne_Click();
+    Q_INVOKABLE void mnuSimCO2Dobleproposito_Click();
+    Q_INVOKABLE void mnuSimCapCarga_Click();
+    Q_INVOKABLE void mnuSimCapCargaCarne_Click();
+    void mnuSimPoblacion_Click();
+    void mnuSimReprod_Click();
+    void mnuSimProdLeche_Click();
+    void mnuSimProdCarne_Click();
+    void mnuSimCeba_Click();
+    // The multi-farm comparison: whether the farm holds a web code of the comparison
+    // service, its trees and its pages by time, and "Entrada Multiple".
+    bool fnHabilitarMultifinca();
+    void mnuWebArbolRep_Click();
+    void mnuWebArbolLeche_Click();
+    void mnuWebArbolCarne_Click();
+    void mnuWebTiempoPob_Click();
+    void mnuWebTiempoRep_Click();
+    void mnuWebTiempoProd_Click();
+    void mnuWebTiempoProdCarne_Click();
+    void mnuWebTiempoMercLeche_Click();
+    void mnuEntradaMultiple_Click();
+    // The custom report: the filter wizard in report mode (unless a listing left its mode on).
+    void mnuReCustom_Click();
     // Binds the report command ids to these launchers in the ribbon's command table.
     static void RegistrarComandosInformes();
 
@@ -247,6 +316,7 @@ private:
     QMdiSubWindow* frmInforme_;
     corv::web::PageView* webInforme_;
     QMetaObject::Connection eventosDocumento_;
+    QPointer<corv::frmFactsIndicArbol> m_frmIndicador;
     bool esperandoInicio_ = false;
 };
 

@@ -298,9 +298,6 @@ bool frmPrincipal::AbrirArchivoUltimo(bool /*bandera*/) {
 }
 
 QString frmPrincipal::ObtenerAtributo(const corv::web::PageElement& elemento, const QString& nombre) {
-    if (elemento.attributes.contains(nombre)) return elemento.attributes.value(nombre);
     // The browser reports HTML attribute names in lower case ("Tipo" arrives as "tipo").
-    for (auto it = elemento.attributes.cbegin(); it != elemento.attributes.cend(); ++it)
-        if (it.key().compare(nombre, Qt::CaseInsensitive) == 0) return it.value();
-    return {};
+    return elemento.attribute(nombre);
 }

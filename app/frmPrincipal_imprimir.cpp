@@ -106,3 +106,44 @@ void frmPrincipal::mnuArImprimir_Click() {
     QWidget* objetivo = tipo == kGrafica ? control : activa->widget();
     p.ejecutar([&] { imprimirComoImagen(objetivo, printer); });
 }
+
+void frmPrincipal::mnuArGuardarComo_Click() {
+    using namespace corv;
+    Procedimiento p(QStringLiteral("mnuArGuardarComo_Click"), kObjeto);
+    p.paso = 0;
+    QMdiSubWindow* activa = ventanaActiva(mdi());
+    if (!activa || !activa->widget()) return;  // no child window: nothing happens
+
+    // Every control whose name begins with "web" takes the focus in turn; the last keeps it.
+    QWidget* navegador = nullptr;
+    QList<QWidget*> controles;
+    controlesEnOrden(activa->widget(), controles);
+    for (QWidget* c : controles)
+        if (c->objectName().left(3).toLower() == QLatin1String("web")) {
+            c->setFocus();
+            navegador = c;
+        }
+    auto* pagina = qobject_cast<web::PageView*>(navegador);
+    if (!pagina && navegador) pagina = navegador->findChild<web::PageView*>();
+
+    if (pagina) {
+        // The page as it stands, as a UTF-8 HTML file the user names; a cancel saves nothing.
+        QString ruta;
+        ui::FileDialogSpec spec;
+        spec.title = QStringLiteral("Guardar como");
+        spec.filter = QStringLiteral("Página web|*.htm;*.html");
+        spec.fileName = activa->windowTitle() + QStringLiteral(".htm");
+        if (!p.ejecutar([&] { ruta = ui::prompter().saveFile(spec); })) return;
+        if (ruta.isEmpty()) return;
+        p.ejecutar([&] { pagina->saveAs(ruta); });
+        return;
+    }
+
+    // A window without a page: its picture, after the printer dialog.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(activa->windowTitle());
+    bool elegida = false;
+    if (!p.ejecutar([&] { elegida = ui::prompter().choosePrinter(printer); })) return;
+    if (!elegida) return;
+    p.ejecutar([&] { imprimirComoImagen(activa->widget(), printer); });
+}

@@ -108,6 +108,14 @@ QWidget* obtener(const QString& nombre) {
     return w;
 }
 
+QWidget* nueva(const QString& nombre) {
+    auto it = fabricas().constFind(nombre);
+    if (it == fabricas().constEnd() || !*it) return nullptr;
+    QWidget* w = (*it)();
+    if (w && w->objectName().isEmpty()) w->setObjectName(nombre);
+    return w;
+}
+
 QWidget* abrir(const QString& nombre) {
     QWidget* w = obtener(nombre);
     if (!w) return nullptr;

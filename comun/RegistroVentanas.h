@@ -39,6 +39,9 @@ QWidget* buscar(const QString& nombre);
 // The loaded window of that name, or a new one from its factory (not shown). Null when the
 // name has no factory.
 QWidget* obtener(const QString& nombre);
+// A new window from the factory of that name, also while another one is loaded (not shown;
+// the caller owns it until it shows it). Null when the name has no factory.
+QWidget* nueva(const QString& nombre);
 // Shows the window not modal (a new one from its factory when none is loaded), brings it to
 // the front and gives it the focus. Null when the name has no factory.
 QWidget* abrir(const QString& nombre);

@@ -23,6 +23,9 @@ inline std::shared_ptr<db::Database> g_cnPlantilla;
 // The installation setting with the multi-farm portal's host (and port, when not the
 // default), used when the template names no address.
 inline const QString kServidorMultifinca = QStringLiteral("Multifinca/Servidor");
+// The host of the expert-analysis site to which the expert page posts its indicators; the
+// caption of the window that shows its answer.
+inline const QString kServidorExperto = QStringLiteral("Experto/Servidor");
 
 }  // namespace corv
 

@@ -392,7 +392,12 @@ void frmAnimal::construir() {
     cmdValor = boton(r, "cmdValor", QStringLiteral("Valor"));
     cmdEliminar = boton(r, "cmdEliminar", QStringLiteral("Eliminar"));
     cmdEpdAcc = boton(r, "cmdEpdAcc", QStringLiteral("DEP y ACC"));
-    for (QPushButton* b : {cmdGrupos, cmdTrazabilidad, cmdGenealogia, cmdValor, cmdEliminar, cmdEpdAcc})
+    cmdHijos = boton(r, "cmdHijos", QStringLiteral("Hijos"));
+    cmdIdentifica = boton(r, "cmdIdentifica", QStringLiteral("Foto"));
+    ComdHistoria = boton(r, "ComdHistoria", QStringLiteral("Historia"));
+    cmdImpMicro = boton(r, "cmdImpMicro", QStringLiteral("Cod. Barras"));
+    for (QPushButton* b : {cmdGrupos, cmdTrazabilidad, cmdHijos, cmdIdentifica, ComdHistoria, cmdImpMicro, cmdGenealogia,
+                           cmdValor, cmdEliminar, cmdEpdAcc})
         bts->addWidget(b);
     bts->addStretch();
     g->addLayout(bts, fila, 0, 1, 4);
@@ -521,6 +526,12 @@ void frmAnimal::conectar() {
     connect(cmdValor, &QPushButton::clicked, this, [this] { cmdValor_Click(); });
     connect(cmdEpdAcc, &QPushButton::clicked, this, [this] { MostrarListadoEpdAcc(); });
     connect(cmdRaza, &QPushButton::clicked, this, [this] { cmdRaza_Click(); });
+    connect(cmdHijos, &QPushButton::clicked, this, [this] { cmdHijos_Click(); });
+    connect(cmdIdentifica, &QPushButton::clicked, this, [this] { cmdIdentifica_Click(); });
+    connect(ComdHistoria, &QPushButton::clicked, this, [this] { ComdHistoria_Click(); });
+    connect(cmdImpMicro, &QPushButton::clicked, this, [this] { cmdImpMicro_Click(); });
+    connect(cmdMadre, &QPushButton::clicked, this, [this] { cmdMadre_Click(); });
+    connect(cmdPadre, &QPushButton::clicked, this, [this] { cmdPadre_Click(); });
     const std::pair<QPushButton*, void (frmAnimal::*)()> eventos[] = {
         {cmdCondicionesCorporales, &frmAnimal::cmdCondicionesCorporales_Click},
         {cmdControlLechero, &frmAnimal::cmdControlLechero_Click},

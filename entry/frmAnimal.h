@@ -140,6 +140,10 @@ public:
     QPushButton* cmdValor;
     QPushButton* cmdEliminar;
     QPushButton* cmdEpdAcc;
+    QPushButton* cmdHijos;
+    QPushButton* cmdIdentifica;
+    QPushButton* ComdHistoria;
+    QPushButton* cmdImpMicro;
 
     // ---- Measurement panel (picHistoria(2)) --------------------------------------------
     corv::grid::DataGrid grdAlturaSacro;
@@ -300,6 +304,14 @@ public:
     void cmdGrupos_Click();
     void cmdTrazabilidad_Click();
     void cmdValor_Click();
+    // The record panel's listing, picture and label buttons, and the parents by reference
+    // (frmAnimal_botones.cpp).
+    void cmdHijos_Click();
+    void cmdIdentifica_Click();
+    void ComdHistoria_Click();
+    void cmdImpMicro_Click();
+    void cmdMadre_Click();
+    void cmdPadre_Click();
     // What the new-animal opener does after showing the card.
     void PrepararNuevoAnimal();
 

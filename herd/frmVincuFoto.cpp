@@ -15,6 +15,7 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/basDatos_fotos.h"
 #include "comun/basDatos_entrada.h"
 #include "comun/basFunciones_archivos.h"
 #include "comun/basFunciones_formularios.h"
@@ -99,30 +100,15 @@ frmVincuFoto* frmVincuFoto::mnuHeCamara_Click() {
 
 // ---- The picture's name --------------------------------------------------------------------
 
-QString frmVincuFoto::CarpetaFotos() { return QDir(corv::paths::dataDir()).filePath(QStringLiteral("Fotos")); }
+QString frmVincuFoto::CarpetaFotos() { return corv::basDatos::CarpetaFotos(); }
 
-QString frmVincuFoto::ParteFinca(const QString& nombreFinca) {
-    QString parte = corv::basDatos::LimpiarNombreArchivo(nombreFinca);
-    if (parte.size() >= 4 && parte.right(4) == QLatin1String(".fin")) parte.chop(4);
-    return parte;
-}
+QString frmVincuFoto::ParteFinca(const QString& nombreFinca) { return corv::basDatos::ParteFincaFoto(nombreFinca); }
 
 QString frmVincuFoto::RutaFoto(const QString& nombreFinca, const QString& textoAnimal) {
-    const QString nombre = ParteFinca(nombreFinca) + QStringLiteral("__") +
-                           corv::basDatos::LimpiarNombreArchivo(textoAnimal) + QStringLiteral(".jpg");
-    // The cleaned parts hold no separator; the check keeps any name inside Fotos all the same.
-    return corv::basDatos::RutaEnCarpeta(CarpetaFotos(), nombre);
+    return corv::basDatos::RutaFotoAnimal(nombreFinca, textoAnimal);
 }
 
-QString frmVincuFoto::NombreFincaAbierta() {
-    if (corv::g_frmPrincipal) {
-        const QString nombre = corv::g_frmPrincipal->property("m_sNomFinca").toString();
-        if (!nombre.isEmpty()) return nombre;
-    }
-    QString nombre = QFileInfo(corv::g_sRutaFinca).fileName();
-    if (nombre.endsWith(QLatin1String(".fin"), Qt::CaseInsensitive)) nombre.chop(4);
-    return nombre;
-}
+QString frmVincuFoto::NombreFincaAbierta() { return corv::basDatos::NombreFincaAbierta(); }
 
 // ---- Loading ----------------------------------------------------------------------------------
 

@@ -1,16 +1,20 @@
+// The listing engine object's totals table and its column calculator: the rule that turns
+// the cells of a freshly built listing table (every column text, "Calculado" in the cells
+// to compute) into their display form. One rule serves the table built from a source in one
+// pass (rows in memory) and a table already in the farm (Calcular).
 #include "listings/CPersonalizado.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
-#include "comun/basFunciones_sincronizacion.h"
-#include "herd/CCategoria.h"
 #include "listings/basListados.h"
+#include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
@@ -21,16 +25,22 @@ namespace {
 const QString kObjeto = QStringLiteral("basListados");
 // The engine's own number for a source that is no table or view of the farm.
 constexpr int kFuenteNoEncontrada = 3078;
+// Up to this many animals a computed column asks each animal alone; above it, the herd's
+// set form.
+constexpr int kPocosAnimales = 48;
 
 Error fuenteNoEncontrada(const QString& nombre) {
-    return Error(kFuenteNoEncontrada,
-                 QStringLiteral("No se encuentra la tabla o consulta de entrada '%1'.").arg(nombre));
+    return Error(kFuenteNoEncontrada, QStringLiteral("No se encuentra la tabla o consulta de entrada '%1'.").arg(nombre));
 }
 
 // A choice made on the cell's value as a 16-bit whole number: the first text when the text
 // is no number (the test that fails runs its first branch).
 QString segunEntero(const QString& texto, const QString& siCero, const QString& otro, qint16 cero = 0) {
     qint16 n = 0;
+    // The usual cell, a plain whole number, without a detour.
+    bool simple = false;
+    const int entero = texto.toInt(&simple);
+    if (simple && entero >= -32768 && entero <= 32767) return qint16(entero) == cero ? siCero : otro;
     try {
         n = conv::toShortInt(QVariant(texto));
     } catch (const Error& e) {
@@ -56,6 +66,133 @@ bool esMarcaPendiente(const QString& t) {
            t == QLatin1String("Calc.") || t == QLatin1String("Calcular");
 }
 
+// How a stored cell of a column takes its display form.
+enum class Conversion { Ninguna, Sexo, Presente, Activo, Pajilla, SexoCr, Edad, Fecha, CeroGuion };
+
+Conversion conversionDe(const QString& columna) {
+    if (columna == QLatin1String("Sexo") || columna == QLatin1String("sexo")) return Conversion::Sexo;
+    if (columna == QLatin1String("Presente")) return Conversion::Presente;
+    if (columna == QLatin1String("Activo")) return Conversion::Activo;
+    if (columna == QLatin1String("Es pajilla (Si/No)")) return Conversion::Pajilla;
+    if (columna == QLatin1String("SexoCr")) return Conversion::SexoCr;
+    if (columna == QLatin1String("Edad") || columna == QLatin1String("EdadEntrada") ||
+        columna == QLatin1String("EdadSalida"))
+        return Conversion::Edad;
+    if (columna == QLatin1String("Fecha")) return Conversion::Fecha;
+    if (columnasCeroGuion().contains(columna)) return Conversion::CeroGuion;
+    return Conversion::Ninguna;
+}
+
+bool esIsoDia(const QString& t) {
+    if (t.size() != 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-')) return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!t.at(i).isDigit()) return false;
+    return true;
+}
+
+QString convertir(Conversion c, const QString& texto) {
+    switch (c) {
+    case Conversion::Ninguna: return texto;
+    case Conversion::Sexo: return segunEntero(texto, QStringLiteral("M"), QStringLiteral("H"));
+    case Conversion::Presente: return segunEntero(texto, QStringLiteral("NP"), QStringLiteral("P"));
+    case Conversion::Activo: return segunEntero(texto, QStringLiteral("I"), QStringLiteral("A"));
+    case Conversion::Pajilla: return segunEntero(texto, QStringLiteral("Si"), QStringLiteral("No"), -1);
+    case Conversion::SexoCr: {
+        const auto n = conv::parseNumber(texto);
+        return (!n || *n == 0) ? QStringLiteral("  M") : QStringLiteral("  H");
+    }
+    case Conversion::Edad: {
+        const auto meses = conv::parseNumber(texto);
+        return meses ? basListados::CalculeEdad(*meses) : texto;
+    }
+    case Conversion::Fecha: {
+        // A stored day as the listings show it; the usual ISO text without a detour.
+        if (esIsoDia(texto)) return QString(texto).replace(QLatin1Char('-'), QLatin1Char('/'));
+        const auto f = conv::parseDate(texto);
+        return f ? conv::formatDate(*f, QStringLiteral("yyyy/mm/dd")) : texto;
+    }
+    case Conversion::CeroGuion: return texto == QLatin1String("0") ? QStringLiteral(" -") : texto;
+    }
+    return texto;
+}
+
+// The computed columns by name.
+enum class Calculo {
+    Ninguno, VSP, LecheUltima, Margen, ValorRelativoVaca, Valor, RazaToro, Raza, ServicioToroRaza, Categoria,
+    LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
+    GananciaAcumulada, Servicios
+};
+
+Calculo calculoDe(const QString& c) {
+    static const QHash<QString, Calculo> tabla = {
+        {QStringLiteral("VSP"), Calculo::VSP},
+        {QStringLiteral("Leche Ult Prod Posparto"), Calculo::LecheUltima},
+        {QStringLiteral("MargenVaca"), Calculo::Margen},
+        {QStringLiteral("ValorRelativoVaca"), Calculo::ValorRelativoVaca},
+        {QStringLiteral("Valor"), Calculo::Valor},
+        {QStringLiteral("RazaToro"), Calculo::RazaToro},
+        {QStringLiteral("Raza"), Calculo::Raza},
+        {QStringLiteral("Servicio toro raza"), Calculo::ServicioToroRaza},
+        {QStringLiteral("Categoria"), Calculo::Categoria},
+        {QString::fromUtf8("Categoría"), Calculo::Categoria},
+        {QStringLiteral("Lactancia Total Lts"), Calculo::LactTotal},
+        {QStringLiteral("AcumuladoLeche"), Calculo::LactTotal},
+        {QStringLiteral("AcumuladoLecheT"), Calculo::LactTotalT},
+        {QStringLiteral("Lactancia Promedio Acumulado"), Calculo::LactPromedio},
+        {QStringLiteral("Promedio Acumulado Leche"), Calculo::LactPromedio},
+        {QStringLiteral("Lactancia Prom Acumulado"), Calculo::LactPromedio},
+        {QStringLiteral("PromAcum"), Calculo::LactPromedio},
+        {QStringLiteral("PromAcumT"), Calculo::LactPromedioT},
+        {QString::fromUtf8("Leche en 305 Días"), Calculo::Lact305},
+        {QStringLiteral("Acumulado305"), Calculo::Lact305},
+        {QStringLiteral("Acumulado305T"), Calculo::Lact305T},
+        {QStringLiteral("DiasLactancia"), Calculo::LactDias},
+        {QString::fromUtf8("Lactancia Días"), Calculo::LactDias},
+        {QStringLiteral("Leche Lactancia"), Calculo::LactDias},
+        {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
+        {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
+        {QStringLiteral("GDP"), Calculo::GananciaDiaria},
+        {QStringLiteral("GPA"), Calculo::GananciaAcumulada},
+        {QStringLiteral("Numumero de Servicios"), Calculo::Servicios},
+        {QStringLiteral("NumServ"), Calculo::Servicios},
+    };
+    return tabla.value(c, Calculo::Ninguno);
+}
+
+bool esLactancia(Calculo c) { return c >= Calculo::LactTotal && c <= Calculo::Lact305T; }
+bool esLactanciaT(Calculo c) { return c >= Calculo::LactTotalT && c <= Calculo::Lact305T; }
+
+QString texto(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
+
+// What the computed columns of one run read, for the animals of its rows.
+struct Calculos {
+    Calculos(db::Database& base, const basListados::FechasDelListado& f) : db(base), fechas(f) {}
+    db::Database& db;
+    basListados::FechasDelListado fechas;
+    QList<qint32> ids;
+    bool conjunto = false;  // many animals: the set forms
+    QHash<qint32, QString> razas, categorias, vsp, leche, gdp, gpa;
+    QHash<qint32, basListados::FigurasLactancia> lact, lactT;
+    struct Nacido {
+        QDate nacimiento;
+        qint16 sexo = 0;
+    };
+    QHash<qint32, Nacido> nacidos;
+    QHash<QString, qint32> idPorNombre;
+    QHash<qint32, QString> razaPorId;
+    QHash<qint32, QVariant> toroUltimoServicio;
+    std::optional<double> mediana;
+    bool medianaLeida = false;
+
+    QString raza(qint32 id) {
+        if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
+        if (const auto it = razaPorId.constFind(id); it != razaPorId.constEnd()) return *it;
+        const QString r = basListados::RazaAnimal(id);
+        razaPorId.insert(id, r);
+        return r;
+    }
+};
+
 }  // namespace
 
 CPersonalizado& personalizado() {
@@ -65,10 +202,8 @@ CPersonalizado& personalizado() {
 
 QString CPersonalizado::TipoColumna(const QString& declarado) {
     const QString t = declarado.toUpper();
-    if (t.contains(QLatin1String("GUID")) || t.contains(QLatin1String("UNIQUEIDENTIFIER")))
-        return QStringLiteral("LONG ");
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
-        return QStringLiteral("TEXT (120) ");
+    if (t.contains(QLatin1String("GUID")) || t.contains(QLatin1String("UNIQUEIDENTIFIER"))) return QStringLiteral("LONG ");
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) return QStringLiteral("TEXT (120) ");
     // A column of a view computed by an expression declares no type: kept as text.
     if (t.isEmpty() || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
         t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("MEMO")) || t.contains(QLatin1String("BOOL")) ||
@@ -111,8 +246,7 @@ void CPersonalizado::GeneraTablaTotales(const QString& nombre, const QString& ca
 
     QStringList declaracion;
     for (const auto& c : columnas) declaracion << db::Database::quoteIdentifier(c.name) + TipoColumna(c.type);
-    const QString crear = QStringLiteral("CREATE TABLE Totales (") + declaracion.join(QStringLiteral(", ")) +
-                          QStringLiteral(");");
+    const QString crear = QStringLiteral("CREATE TABLE Totales (") + declaracion.join(QStringLiteral(", ")) + QStringLiteral(");");
     // One transaction: a failed creation keeps the previous Totales.
     p.ejecutar([&] {
         auto& db = BaseFinca();
@@ -124,133 +258,275 @@ void CPersonalizado::GeneraTablaTotales(const QString& nombre, const QString& ca
 }
 
 QString CPersonalizado::ConvertirValor(const QString& columna, const QString& texto) {
-    if (columna == QLatin1String("Sexo") || columna == QLatin1String("sexo"))
-        return segunEntero(texto, QStringLiteral("M"), QStringLiteral("H"));
-    if (columna == QLatin1String("Presente")) return segunEntero(texto, QStringLiteral("NP"), QStringLiteral("P"));
-    if (columna == QLatin1String("Activo")) return segunEntero(texto, QStringLiteral("I"), QStringLiteral("A"));
-    if (columna == QLatin1String("Es pajilla (Si/No)"))
-        return segunEntero(texto, QStringLiteral("Si"), QStringLiteral("No"), -1);
-    if (columna == QLatin1String("SexoCr")) {
-        const auto n = conv::parseNumber(texto);
-        return (!n || *n == 0) ? QStringLiteral("  M") : QStringLiteral("  H");
+    return convertir(conversionDe(columna), texto);
+}
+
+// ---- The column calculator ----------------------------------------------------------------------
+
+void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVector<QVariant>>& filas,
+                                   const QString& fuente) {
+    Procedimiento p(QStringLiteral("Calcular"), kObjeto);
+    p.paso = 0;
+    const std::initializer_list<int> omitir = {nerr::TableNotFound, nerr::ItemNotFound, nerr::TypeMismatch};
+    // Each run counts its own occurrences and, for the relative cow value, its own ages.
+    basListados::ReiniciarContadorOcurrencias();
+    const bool valorRelativo = fuente.compare(QLatin1String("vw_ListValRelativoVacas"), Qt::CaseInsensitive) == 0;
+    if (valorRelativo || columnas.contains(QStringLiteral("ValorRelativoVaca"))) basListados::VaciarTablaEdades();
+    if (filas.empty() || columnas.size() < 2) return;
+
+    const int n = int(columnas.size());
+    std::vector<Conversion> conversiones(std::size_t(n), Conversion::Ninguna);
+    std::vector<Calculo> calculos(std::size_t(n), Calculo::Ninguno);
+    QSet<int> pedidos;  // the Calculo of the columns asked
+    for (int c = 1; c < n; ++c) {
+        conversiones[std::size_t(c)] = conversionDe(columnas[c]);
+        calculos[std::size_t(c)] = calculoDe(columnas[c]);
     }
-    if (columna == QLatin1String("Edad") || columna == QLatin1String("EdadEntrada") ||
-        columna == QLatin1String("EdadSalida")) {
-        const auto meses = conv::parseNumber(texto);
-        return meses ? basListados::CalculeEdad(*meses) : texto;
+    for (const auto& fila : filas)
+        for (int c = 1; c < n && c < fila.size(); ++c)
+            if (calculos[std::size_t(c)] != Calculo::Ninguno && fila[c].isValid() &&
+                fila[c].toString() == QLatin1String("Calculado"))
+                pedidos.insert(int(calculos[std::size_t(c)]));
+    auto columna = [&](const char* nombre) { return int(columnas.indexOf(QString::fromUtf8(nombre))); };
+
+    std::optional<Calculos> ctx;
+    if (!p.ejecutar([&] {
+            auto& db = BaseFinca();
+            ctx.emplace(db, basListados::LeerFechas(db));
+            QSet<qint32> vistos;
+            for (const auto& fila : filas) {
+                const qint32 id = qint32(conv::val(texto(fila.value(0))));
+                if (!vistos.contains(id)) {
+                    vistos.insert(id);
+                    ctx->ids << id;
+                }
+            }
+            ctx->conjunto = ctx->ids.size() > kPocosAnimales;
+        }))
+        return;
+    Calculos& x = *ctx;
+    const QDate proyeccion = x.fechas.proyeccion.isValid() ? x.fechas.proyeccion : QDate::currentDate();
+
+    // The figures read for every animal at once, before the first row. An animal these reads
+    // leave out goes through the lookup of one animal, which reports what it cannot read.
+    p.paso = 1;
+    p.ejecutar([&] {
+        if (!x.conjunto) return;
+        if (pedidos.contains(int(Calculo::Raza))) x.razas = basListados::RazasAnimales(x.db);
+        if (pedidos.contains(int(Calculo::Categoria))) x.categorias = basListados::Categorias(x.db, x.fechas);
+        const bool porConjunto = pedidos.contains(int(Calculo::VSP)) || pedidos.contains(int(Calculo::LecheUltima)) ||
+                                 pedidos.contains(int(Calculo::GananciaDiaria)) || pedidos.contains(int(Calculo::GananciaAcumulada));
+        if (porConjunto) {
+            basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+            if (pedidos.contains(int(Calculo::VSP))) x.vsp = VSPConjunto();
+            if (pedidos.contains(int(Calculo::LecheUltima))) x.leche = LecheUltProdPartoConjunto();
+            if (pedidos.contains(int(Calculo::GananciaDiaria))) x.gdp = basListados::GananciasDiariasPeso(x.db);
+            if (pedidos.contains(int(Calculo::GananciaAcumulada))) x.gpa = basListados::GananciasPesoAcumuladas(x.db);
+        }
+    });
+    // The lactation figures: at the projection date, and for the columns of completed
+    // lactations at each cow's latest drying-off within the period.
+    p.paso = 2;
+    QHash<qint32, QDate> secados;
+    p.ejecutar([&] {
+        bool lactancia = false, lactanciaT = false;
+        for (int k : pedidos) {
+            const Calculo c = Calculo(k);
+            lactancia = lactancia || (esLactancia(c) && !esLactanciaT(c));
+            lactanciaT = lactanciaT || esLactanciaT(c);
+        }
+        if (lactanciaT) {
+            auto q = x.db.query(QStringLiteral("SELECT IDAnimal, max(Fecha) FROM Secado WHERE Fecha >= ? AND Fecha < ? "
+                                               "GROUP BY IDAnimal"),
+                                {conv::dateToDb(x.fechas.inicial), conv::dateToDb(x.fechas.final_.addDays(1))});
+            while (q.next()) secados.insert(q.value(0).toInt(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate));
+        }
+        if (!x.conjunto) return;
+        if (lactancia) {
+            QHash<qint32, QDate> fechas;
+            for (qint32 id : x.ids) fechas.insert(id, proyeccion);
+            x.lact = basListados::ProduccionesLecheras(x.db, fechas);
+        }
+        if (lactanciaT) {
+            QHash<qint32, QDate> fechas;
+            for (qint32 id : x.ids)
+                if (secados.contains(id)) fechas.insert(id, secados.value(id));
+            x.lactT = basListados::ProduccionesLecheras(x.db, fechas);
+        }
+    });
+    p.paso = 3;
+    p.ejecutar([&] {
+        if (pedidos.contains(int(Calculo::Valor))) {
+            auto q = x.db.query(QStringLiteral("SELECT IDAnimal, Nacimiento, Sexo FROM Animales"));
+            while (q.next()) {
+                Calculos::Nacido nacido;
+                nacido.nacimiento = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+                nacido.sexo = q.value(2).isValid() && conv::toInt(q.value(2)) != 0 ? qint16(-1) : qint16(0);
+                x.nacidos.insert(q.value(0).toInt(), nacido);
+            }
+        }
+        if (pedidos.contains(int(Calculo::ServicioToroRaza))) {
+            basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+            auto q = x.db.query(QStringLiteral("SELECT a.IDAnimal, (SELECT c.IDToro FROM CaloresServicios c "
+                                               "WHERE c.IDAnimal = a.IDAnimal AND c.EsServicio <> 0 AND c.Fecha < ? "
+                                               "ORDER BY c.Fecha DESC LIMIT 1) FROM Animales a WHERE a.IDAnimal IN "
+                                               "(SELECT IDAnimal FROM ") +
+                                    basListados::ConjuntoAnimales::tabla() + QLatin1Char(')'),
+                                {conv::dateToDb(proyeccion.addDays(1))});
+            while (q.next()) x.toroUltimoServicio.insert(q.value(0).toInt(), q.value(1));
+        }
+    });
+
+    const int edad = columna("Edad"), margen = columna("MargenVaca"), carne = columna("MargenCarne"),
+              leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
+
+    // One cell of a computed column.
+    auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila) -> QString {
+        auto lactancia = [&](bool t) {
+            if (t && !secados.contains(id)) return basListados::FigurasLactancia{"-", "-", "-", "-"};
+            const auto& mapa = t ? x.lactT : x.lact;
+            if (const auto it = mapa.constFind(id); it != mapa.constEnd()) return *it;
+            return basListados::ProduccionLechera(id, t ? secados.value(id) : proyeccion);
+        };
+        switch (c) {
+        case Calculo::VSP: return x.vsp.contains(id) ? x.vsp.value(id) : VSP(id);
+        case Calculo::LecheUltima: return x.leche.contains(id) ? x.leche.value(id) : LecheUltProdParto(id);
+        case Calculo::Margen: {
+            const double suma = (carne >= 0 ? conv::val(texto(fila.value(carne))) : 0) +
+                                (leche >= 0 ? conv::val(texto(fila.value(leche))) : 0);
+            return conv::format(suma, QStringLiteral("##,##0"));
+        }
+        case Calculo::ValorRelativoVaca: return QStringLiteral("Calculado");  // after the ages are added
+        case Calculo::Valor: {
+            Calculos::Nacido nacido;
+            if (const auto it = x.nacidos.constFind(id); it != x.nacidos.constEnd()) nacido = *it;
+            if (!nacido.nacimiento.isValid()) return QStringLiteral("-");
+            return conv::numberToText(basListados::ValorAnimalPorEdad(nacido.nacimiento, proyeccion, nacido.sexo,
+                                                                      colPreciosPorEdad));
+        }
+        case Calculo::RazaToro: {
+            const QString nombre = toro >= 0 ? texto(fila.value(toro)) : QString();
+            auto it = x.idPorNombre.constFind(nombre);
+            if (it == x.idPorNombre.constEnd()) it = x.idPorNombre.insert(nombre, IdentificacionAnimal(nombre));
+            return x.raza(*it);
+        }
+        case Calculo::Raza: return x.raza(id);
+        case Calculo::ServicioToroRaza: {
+            const QVariant t = x.toroUltimoServicio.value(id);
+            return t.isValid() ? x.raza(conv::toInt(t)) : QStringLiteral("-");
+        }
+        case Calculo::Categoria: {
+            const auto it = x.categorias.constFind(id);
+            return it != x.categorias.constEnd() ? *it : basListados::Categoria(id);
+        }
+        case Calculo::LactTotal: return lactancia(false).total;
+        case Calculo::LactPromedio: return lactancia(false).promedio;
+        case Calculo::Lact305: return lactancia(false).total305;
+        case Calculo::LactDias: return lactancia(false).dias;
+        case Calculo::LactTotalT: return lactancia(true).total;
+        case Calculo::LactPromedioT: return lactancia(true).promedio;
+        case Calculo::Lact305T: return lactancia(true).total305;
+        case Calculo::ValorRelativo: {
+            if (!x.medianaLeida) {
+                x.medianaLeida = true;
+                const QVariant m = basListados::CalculoMediana(QStringLiteral("vw_PesosAjustados"), QStringLiteral("PesoAjustado"));
+                if (m.isValid()) x.mediana = conv::toNumber(m);
+            }
+            if (!x.mediana || *x.mediana == 0 || pesoAjustado < 0) return QStringLiteral("-");
+            const auto peso = conv::parseNumber(texto(fila.value(pesoAjustado)));
+            if (!peso) return QStringLiteral("-");
+            return conv::format(*peso * 100.0 / *x.mediana, QStringLiteral("0.0"));
+        }
+        case Calculo::GananciaDiaria:
+            return x.conjunto ? x.gdp.value(id, QStringLiteral("-")) : basListados::GananciaDiariaPeso(id);
+        case Calculo::GananciaAcumulada:
+            return x.conjunto ? x.gpa.value(id, QStringLiteral("-")) : basListados::GananciaPesoAcumulada(id);
+        case Calculo::Servicios: return QString::number(basListados::ContadorOcurrencias(id));
+        case Calculo::Ninguno: break;
+        }
+        return QStringLiteral("-");
+    };
+
+    // One pass over the rows in memory.
+    p.paso = 4;
+    std::size_t hechas = 0;
+    bool detenido = false;
+    for (auto& fila : filas) {
+        if (detenido) break;
+        qint32 id = 0;
+        p.ejecutar([&] { id = qint32(conv::val(texto(fila.value(0)))); }, omitir);
+        QVector<QVariant> nueva = fila;
+        bool relativo = false;
+        for (int c = 1; c < n && c < fila.size() && !detenido; ++c) {
+            const QVariant& v = fila[c];
+            QString t = v.isValid() ? v.toString() : QString();
+            if (t.trimmed().isEmpty()) {
+                t = QStringLiteral("-");
+            } else if (esMarcaPendiente(t)) {
+                p.aviso(QStringLiteral("Pendiente implementar la función") + columnas[c] +
+                        QStringLiteral(" en el listado personalizado"));
+            } else if (t == QLatin1String("Calculado")) {
+                QString calculado = QStringLiteral("-");
+                const Calculo k = calculos[std::size_t(c)];
+                if (k == Calculo::ValorRelativoVaca) relativo = true;
+                if (!p.ejecutar([&] { calculado = calcular(k, id, nueva); }, omitir)) detenido = true;
+                t = calculado;
+            } else {
+                const QString guardado = t;
+                if (!p.ejecutar([&] { t = convertir(conversiones[std::size_t(c)], guardado); }, omitir)) detenido = true;
+            }
+            nueva[c] = t;
+        }
+        // Stopped: the row in hand keeps its old cells; the rows before it their new ones.
+        if (detenido) break;
+        if (relativo) basListados::AgregarMargenEdad(edad >= 0 ? texto(nueva.value(edad)) : QString(),
+                                                     margen >= 0 ? texto(nueva.value(margen)) : QString());
+        fila = std::move(nueva);
+        ++hechas;
     }
-    if (columna == QLatin1String("Fecha")) {
-        const auto f = conv::parseDate(texto);
-        return f ? conv::formatDate(*f, QStringLiteral("yyyy/mm/dd")) : texto;
+    // The relative cow value, once every cow of the run is in the age table.
+    if (valorRelativo) {
+        const int col = columna("ValorRelativoVaca");
+        if (col >= 0)
+            for (std::size_t i = 0; i < hechas; ++i) {
+                const auto v = basListados::ValorRelativo(edad >= 0 ? texto(filas[i].value(edad)) : QString(),
+                                                          margen >= 0 ? texto(filas[i].value(margen)) : QString());
+                if (v) filas[i][col] = *v;
+            }
     }
-    if (columnasCeroGuion().contains(columna)) return texto == QLatin1String("0") ? QStringLiteral(" -") : texto;
-    return texto;
 }
 
 void CPersonalizado::Calcular() {
     Procedimiento p(QStringLiteral("Calcular"), kObjeto);
     p.paso = 0;
     const std::initializer_list<int> omitir = {nerr::TableNotFound, nerr::ItemNotFound, nerr::TypeMismatch};
-
     QStringList nombres;
-    std::vector<db::Row> filas;
+    std::vector<QVector<QVariant>> filas;
+    std::vector<QVariant> claves;
     if (!p.ejecutar([&] {
             auto q = BaseFinca().query(QStringLiteral("SELECT rowid AS corv_fila, * FROM Personalizado"));
-            nombres = q.columnNames();
-            filas = q.all();
+            nombres = q.columnNames().mid(1);
+            while (q.next()) {
+                const db::Row r = q.row();
+                claves.push_back(r.value(0));
+                filas.push_back(r.values().mid(1));
+            }
         },
         omitir))
         return;
-    if (filas.empty()) return;
-
-    // The projection date of the run; today when none is stored.
-    QDate proyeccion = QDate::currentDate();
-    p.ejecutar([&] {
-        const QVariantMap fechas = basFunciones::LeerFechasListado();
-        const QVariant v = fechas.value(QStringLiteral("Proyeccion"));
-        if (v.isValid() && v.toDate().isValid()) proyeccion = v.toDate();
-    });
-    if (nombres.size() <= 2) return;
-
-    // The computed columns are read for the whole herd at once, before the first row; an
-    // animal these reads leave out goes through the lookup of one animal, as before.
-    const auto esRaza = [](const QString& c) { return c == QLatin1String("Raza"); };
-    const auto esCategoria = [](const QString& c) {
-        return c == QLatin1String("Categoria") || c == QString::fromUtf8("Categoría");
-    };
-    bool calculaRaza = false, calculaCategoria = false;
-    for (const db::Row& fila : filas)
-        for (int c = 2; c < nombres.size(); ++c)
-            if (fila.value(c).isValid() && fila.value(c).toString() == QLatin1String("Calculado")) {
-                calculaRaza = calculaRaza || esRaza(nombres[c]);
-                calculaCategoria = calculaCategoria || esCategoria(nombres[c]);
-            }
-    QHash<qint32, QString> razas, categorias;
-    try {
-        if (calculaRaza) razas = basListados::RazasAnimales(BaseFinca());
-        if (calculaCategoria) categorias = CCategoria::NombresCategoria(BaseFinca(), proyeccion);
-    } catch (const Error&) {
-        // Every animal then takes the single lookup, which reports the failure.
-    }
-
-    // One pass in memory; the rows are written back at the end, all in one transaction.
-    std::vector<QVector<QVariant>> nuevas;
-    nuevas.reserve(filas.size());
-    bool detenido = false;
-    for (const db::Row& fila : filas) {
-        if (detenido) break;
-        qint32 idAnimal = 0;
-        p.ejecutar([&] { idAnimal = static_cast<qint32>(conv::val(fila.value(1).toString())); }, omitir);
-        QVector<QVariant> valores;
-        valores.reserve(nombres.size() - 2);
-        for (int c = 2; c < nombres.size() && !detenido; ++c) {
-            const QString& columna = nombres[c];
-            const QVariant& v = fila.value(c);
-            QString texto = v.isValid() ? v.toString() : QString();
-            if (texto.trimmed().isEmpty()) {
-                texto = QStringLiteral("-");
-            } else if (esMarcaPendiente(texto)) {
-                p.aviso(QStringLiteral("Pendiente implementar la función") + columna +
-                        QStringLiteral(" en el listado personalizado"));
-            } else if (texto == QLatin1String("Calculado")) {
-                QString calculado = QStringLiteral("-");
-                if (!p.ejecutar([&] {
-                        if (esRaza(columna)) {
-                            const auto it = razas.constFind(idAnimal);
-                            calculado = it != razas.constEnd() ? *it : basListados::RazaAnimal(idAnimal);
-                        } else if (esCategoria(columna)) {
-                            const auto it = categorias.constFind(idAnimal);
-                            calculado = it == categorias.constEnd() ? basListados::Categoria(idAnimal, proyeccion)
-                                        : it->isEmpty()             ? QStringLiteral("  -")
-                                                                    : *it;
-                        }
-                    },
-                    omitir))
-                    detenido = true;
-                texto = calculado;
-            } else {
-                const QString guardado = texto;
-                if (!p.ejecutar([&] { texto = ConvertirValor(columna, guardado); }, omitir)) detenido = true;
-            }
-            valores.append(texto);
-        }
-        // Stopped: the row in hand is not saved; the rows before it keep their new cells.
-        if (detenido) break;
-        nuevas.push_back(std::move(valores));
-    }
-    if (nuevas.empty()) return;
+    CalcularFilas(nombres, filas);
+    if (filas.empty() || nombres.size() < 2) return;
 
     // The table is written again in one transaction by multi-row inserts, each row under its
-    // own rowid: the rows computed get their new cells, the rest (after a stop) their old ones.
+    // own rowid.
     QStringList citadas;
-    for (int c = 1; c < nombres.size(); ++c) citadas << db::Database::quoteIdentifier(nombres[c]);
-    const int porFila = int(nombres.size());  // the rowid and every column
+    for (const QString& c : nombres) citadas << db::Database::quoteIdentifier(c);
+    const int porFila = int(nombres.size()) + 1;
     const int porSentencia = std::max(1, std::min(100, 999 / porFila));
-    const QString fila = QStringLiteral("(") + QStringList(porFila, QStringLiteral("?")).join(QLatin1Char(',')) +
-                         QLatin1Char(')');
-    const auto insertar = [&](int n) {
+    const QString una = QStringLiteral("(") + QStringList(porFila, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    const auto insertar = [&](int k) {
         return QStringLiteral("INSERT INTO Personalizado (rowid, %1) VALUES ").arg(citadas.join(QStringLiteral(", "))) +
-               QStringList(n, fila).join(QLatin1Char(','));
+               QStringList(k, una).join(QLatin1Char(','));
     };
     const QString completa = insertar(porSentencia);
     p.ejecutar([&] {
@@ -259,11 +535,9 @@ void CPersonalizado::Calcular() {
         db.exec(QStringLiteral("DELETE FROM Personalizado"));
         db::Params valores;
         int pendientes = 0;
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const db::Row& original = filas[i];
-            valores.add(original.value(0)).add(original.value(1));
-            for (int c = 2; c < nombres.size(); ++c)
-                valores.add(i < nuevas.size() ? nuevas[i][c - 2] : original.value(c));
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            valores.add(claves[i]);
+            for (const QVariant& v : filas[i]) valores.add(v);
             if (++pendientes == porSentencia) {
                 db.exec(completa, valores);
                 valores = db::Params();
@@ -274,176 +548,5 @@ void CPersonalizado::Calcular() {
         t.commit();
     });
 }
-
-// ---- Selection of the filter wizard ----------------------------------------------------
-
-namespace {
-
-const QString kObjetoSeleccion = QStringLiteral("CPersonalizado");
-
-// The criteria this version evaluates: (Subsistema, Item).
-const QSet<QString>& criteriosEvaluados() {
-    static const QSet<QString> c = {
-        QStringLiteral("Poblacion|Sexo"),        QStringLiteral("Poblacion|Identificación"),
-        QStringLiteral("Poblacion|Toro Padre"),  QStringLiteral("Poblacion|Vaca Madre"),
-        QStringLiteral("Poblacion|Color"),       QStringLiteral("Poblacion|Familia"),
-        QStringLiteral("Poblacion|Microchip"),   QStringLiteral("Poblacion|EdadMeses"),
-        QStringLiteral("Praderas|Identificación Pradera"),
-    };
-    return c;
-}
-
-struct Criterio {
-    QString subsistema, item;
-    int tipo = 1;
-    QStringList valores;
-};
-
-QString nombreDe(db::Database& db, const QVariant& id) {
-    if (!id.isValid()) return QString();
-    const QVariant n = db.scalar(QStringLiteral("SELECT Nombre FROM Animales WHERE IDAnimal = ?"), {id});
-    return n.isValid() ? n.toString() : QString();
-}
-
-// A numeric bound "<n", "=n" or anything else (">n") against the value.
-bool cumpleCota(const QString& valor, double v) {
-    if (valor.isEmpty()) return false;
-    bool ok = false;
-    const double cota = conv::toDouble(valor.mid(1).trimmed(), &ok);
-    if (!ok) return false;
-    if (valor.at(0) == QLatin1Char('<')) return v < cota;
-    if (valor.at(0) == QLatin1Char('=')) return v == cota;
-    return v > cota;
-}
-
-// Whether the animal meets one criterion at the projection date.
-bool cumple(db::Database& db, const Criterio& c, qint32 id, const QDate& proyeccion) {
-    const auto a = db.firstRow(QStringLiteral("SELECT * FROM Animales WHERE IDAnimal = ?"), {id});
-    if (!a) return false;
-    const QString clave = c.subsistema + QLatin1Char('|') + c.item;
-    QString texto;
-    if (clave == QStringLiteral("Poblacion|Sexo")) {
-        texto = a->value(QStringLiteral("Sexo")).toInt() != 0 ? QStringLiteral("Hembras") : QStringLiteral("Machos");
-    } else if (clave == QStringLiteral("Poblacion|Identificación")) {
-        texto = a->value(QStringLiteral("Nombre")).toString();
-    } else if (clave == QStringLiteral("Poblacion|Toro Padre")) {
-        texto = nombreDe(db, a->value(QStringLiteral("IDPadre")));
-    } else if (clave == QStringLiteral("Poblacion|Vaca Madre")) {
-        texto = nombreDe(db, a->value(QStringLiteral("IDMadre")));
-    } else if (clave == QStringLiteral("Poblacion|Color")) {
-        texto = a->value(QStringLiteral("Color")).toString();
-    } else if (clave == QStringLiteral("Poblacion|Familia")) {
-        texto = a->has(QStringLiteral("Familia")) ? a->value(QStringLiteral("Familia")).toString() : QString();
-    } else if (clave == QStringLiteral("Poblacion|Microchip")) {
-        texto = a->value(QStringLiteral("NumeroMicrochip")).toString().trimmed().isEmpty() ? QStringLiteral("No tiene")
-                                                                                          : QStringLiteral("Tiene");
-    } else if (clave == QStringLiteral("Praderas|Identificación Pradera")) {
-        const QVariant n = db.scalar(
-            QStringLiteral("SELECT po.Nombre FROM Pastoreo p INNER JOIN Potreros po ON po.IDPotrero = p.IDPotrero "
-                           "WHERE p.IDAnimal = ? AND p.FechaEntrada <= ? "
-                           "AND (p.FechaSalida IS NULL OR p.FechaSalida > ?) ORDER BY p.FechaEntrada DESC LIMIT 1"),
-            {id, proyeccion, proyeccion});
-        texto = n.isValid() ? n.toString() : QString();
-    } else if (clave == QStringLiteral("Poblacion|EdadMeses")) {
-        // An animal without a birth date has no age and never passes.
-        const auto nacimiento = conv::fromIso(a->value(QStringLiteral("Nacimiento")).toString());
-        if (!nacimiento || !nacimiento->isValid()) return false;
-        const double edad = conv::ageInMonths(*nacimiento, proyeccion);
-        for (const QString& v : c.valores)
-            if (!cumpleCota(v, edad)) return false;
-        return true;
-    } else {
-        return true;  // not evaluated here
-    }
-    return c.valores.contains(texto);
-}
-
-}  // namespace
-
-bool CPersonalizado::CriterioEvaluado(const QString& subsistema, const QString& item) {
-    return criteriosEvaluados().contains(subsistema + QLatin1Char('|') + item);
-}
-
-void CPersonalizado::BorrarFiltro() {
-    Procedimiento p(QStringLiteral("BorrarFiltro"), kObjetoSeleccion);
-    p.paso = 1;
-    p.ejecutar([] {
-        auto& db = BaseFinca();
-        db.exec(QStringLiteral("DROP TABLE IF EXISTS Filtro"));
-        db.exec(QStringLiteral("CREATE TABLE Filtro ([Subsistema] TEXT (255), [Item] TEXT (255), "
-                               "[Tipo] BYTE, [Valor] TEXT (255))"));
-    });
-}
-
-void CPersonalizado::GenerarSeleccionados() {
-    Procedimiento p(QStringLiteral("GenerarSeleccionados"), kObjeto);
-    p.paso = 0;
-    p.ejecutar([] {
-        auto& db = BaseFinca();
-        db::Transaction t(db);
-        db.exec(QStringLiteral("DROP TABLE IF EXISTS Incluidos"));
-        db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
-        if (db.tableExists(QStringLiteral("Personalizado")) &&
-            db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
-            db.exec(QStringLiteral("INSERT INTO Incluidos (IDAnimal, Confirmado) "
-                                   "SELECT DISTINCT CAST(Animal AS INTEGER), -1 FROM Personalizado "
-                                   "WHERE Animal IS NOT NULL AND trim(Animal) <> ''"));
-        if (bVerFiltro && db.tableExists(QStringLiteral("Filtro"))) {
-            // The criteria, one per subject and item: the chosen values or the bounds.
-            std::vector<Criterio> criterios;
-            auto q = db.query(QStringLiteral("SELECT Subsistema, Item, Tipo, Valor FROM Filtro "
-                                             "ORDER BY Subsistema, Item, Tipo, Valor"));
-            while (q.next()) {
-                Criterio c{q.value(QStringLiteral("Subsistema")).toString(), q.value(QStringLiteral("Item")).toString(),
-                           q.value(QStringLiteral("Tipo")).toInt(), {}};
-                if (!CriterioEvaluado(c.subsistema, c.item)) continue;
-                if (criterios.empty() || criterios.back().subsistema != c.subsistema ||
-                    criterios.back().item != c.item || criterios.back().tipo != c.tipo)
-                    criterios.push_back(c);
-                criterios.back().valores << q.value(QStringLiteral("Valor")).toString();
-            }
-            if (!criterios.empty() || bInvertirSeleccion) {
-                const QVariant pr = db.scalar(QStringLiteral("SELECT Proyeccion FROM FechasListados LIMIT 1"));
-                auto fecha = pr.isValid() ? conv::fromIso(pr.toString().left(10)) : std::nullopt;
-                const QDate proyeccion = fecha && fecha->isValid() ? *fecha : QDate::currentDate();
-                QList<qint32> ids;
-                auto a = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos"));
-                while (a.next()) ids << a.value(0).toInt();
-                for (qint32 id : ids) {
-                    bool pasa = true;
-                    for (const Criterio& c : criterios)
-                        if (!cumple(db, c, id, proyeccion)) {
-                            pasa = false;
-                            break;
-                        }
-                    if (pasa == bInvertirSeleccion)
-                        db.exec(QStringLiteral("DELETE FROM Incluidos WHERE IDAnimal = ?"), {id});
-                }
-            }
-        }
-        t.commit();
-    });
-}
-
-void CPersonalizado::FiltrarPersonalizado() {
-    Procedimiento p(QStringLiteral("FiltrarPersonalizado"), kObjetoSeleccion);
-    p.paso = 0;
-    p.ejecutar([] {
-        auto& db = BaseFinca();
-        if (!db.tableExists(QStringLiteral("Personalizado"))) return;
-        // Listings of other things than animals keep all their rows.
-        if (!db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal"))) return;
-        db::Transaction t(db);
-        db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado2"));
-        db.exec(QStringLiteral("CREATE TABLE Personalizado2 AS SELECT * FROM Personalizado"));
-        if (!db.tableExists(QStringLiteral("Incluidos")))
-            db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
-        db.exec(QStringLiteral("DELETE FROM Personalizado WHERE Animal IS NULL OR CAST(Animal AS INTEGER) NOT IN "
-                               "(SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL)"));
-        t.commit();
-    });
-}
-
-// ---- end of the selection --------------------------------------------------------------
 
 }  // namespace corv

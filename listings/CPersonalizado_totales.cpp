@@ -115,11 +115,35 @@ Clase clase(qint16 tipo) {
     }
 }
 
-QString texto(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
-bool conValor(const QVariant& v) { return v.isValid() && v.toString() != QLatin1String("-"); }
+// One cell of Personalizado as the totals read it: its text, or null.
+struct Celda {
+    QString t;
+    bool nulo = true;
+    bool conValor() const { return !nulo && t != QLatin1String("-"); }
+};
+
 QString numero(double x) { return conv::numberToText(x); }
 QString dinero(double x) { return conv::format(x, QStringLiteral("Currency")); }
 QString fechaTotal(const QDate& d) { return conv::formatDate(d, QStringLiteral("d/mmm/yyyy")); }
+
+// A plain decimal ("-12.5"): its leading number and its regional reading are the same.
+std::optional<double> decimalSimple(const QString& t) {
+    const qsizetype n = t.size();
+    if (n == 0 || n > 24) return std::nullopt;
+    qsizetype i = t.at(0) == QLatin1Char('-') ? 1 : 0;
+    if (i == n) return std::nullopt;
+    bool punto = false, digito = false;
+    for (; i < n; ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() && c.unicode() < 128) digito = true;
+        else if (c == QLatin1Char('.') && !punto) punto = true;
+        else return std::nullopt;
+    }
+    if (!digito) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
 
 // The middle of values taken in the order of their keys.
 std::optional<double> mediana(std::vector<std::pair<double, double>> claveValor) {
@@ -132,7 +156,7 @@ std::optional<double> mediana(std::vector<std::pair<double, double>> claveValor)
 }
 
 // The seven summaries of one column, top to bottom; an invalid value is an empty cell.
-std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<QVariant>& celdas) {
+std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<Celda>& celdas) {
     std::array<QVariant, 7> r;
     const qint16 tipo = CPersonalizado::TipoCampo(nombre);
     const Clase c = clase(tipo);
@@ -146,9 +170,10 @@ std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<QVarian
 
     qint64 cuenta = 0;
     QSet<QString> distintos;
-    for (const QVariant& v : celdas) {
-        if (conValor(v)) distintos.insert(v.toString());
-        if (c == Clase::DosValores ? conValor(v) : (conValor(v) && v.toString() != QLatin1String("0"))) ++cuenta;
+    for (const Celda& v : celdas) {
+        if (!v.conValor()) continue;
+        distintos.insert(v.t);
+        if (c == Clase::DosValores || v.t != QLatin1String("0")) ++cuenta;
     }
     if (c != Clase::Otra) r[0] = numero(double(cuenta));
     r[6] = numero(double(distintos.size()));
@@ -157,20 +182,20 @@ std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<QVarian
         // The first two values met, each with how many rows hold it.
         QString a;
         bool hayA = false;
-        for (const QVariant& v : celdas)
-            if (conValor(v)) {
-                a = v.toString();
+        for (const Celda& v : celdas)
+            if (v.conValor()) {
+                a = v.t;
                 hayA = true;
                 break;
             }
         if (!hayA) return r;
         auto cuantas = [&](const QString& t) {
-            return std::count_if(celdas.begin(), celdas.end(), [&](const QVariant& v) { return texto(v) == t && v.isValid(); });
+            return std::count_if(celdas.begin(), celdas.end(), [&](const Celda& v) { return !v.nulo && v.t == t; });
         };
         QString dist = a + QLatin1Char('=') + QString::number(cuantas(a));
-        for (const QVariant& v : celdas)
-            if (v.isValid() && v.toString() != a) {
-                dist += QLatin1Char(',') + v.toString() + QLatin1Char('=') + QString::number(cuantas(v.toString()));
+        for (const Celda& v : celdas)
+            if (!v.nulo && v.t != a) {
+                dist += QLatin1Char(',') + v.t + QLatin1Char('=') + QString::number(cuantas(v.t));
                 break;
             }
         r[1] = dist;
@@ -182,11 +207,13 @@ std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<QVarian
         std::vector<std::pair<double, double>> orden;
         std::optional<double> mayor, menor;
         bool dineroValido = true;
-        for (const QVariant& v : celdas) {
-            if (!conValor(v)) continue;
-            const QString t = v.toString();
-            const double inicial = conv::val(t);
-            const auto regional = conv::parseNumber(t);
+        orden.reserve(celdas.size());
+        for (const Celda& v : celdas) {
+            if (!v.conValor()) continue;
+            const QString& t = v.t;
+            const auto simple = decimalSimple(t);
+            const double inicial = simple ? *simple : conv::val(t);
+            const auto regional = simple ? simple : conv::parseNumber(t);
             if (c == Clase::Dinero && !regional) dineroValido = false;
             const double valor = c == Clase::Numero ? inicial : regional.value_or(0);
             if (regional) {
@@ -220,9 +247,9 @@ std::array<QVariant, 7> resumen(const QString& nombre, const std::vector<QVarian
     }
     if (c == Clase::Fecha) {
         std::vector<qint64> dias;
-        for (const QVariant& v : celdas) {
-            if (!conValor(v)) continue;
-            if (const auto d = conv::parseDate(v.toString())) dias.push_back(d->toJulianDay());
+        for (const Celda& v : celdas) {
+            if (!v.conValor()) continue;
+            if (const auto d = conv::parseDate(v.t)) dias.push_back(d->toJulianDay());
         }
         if (dias.empty()) return r;
         double suma = 0;
@@ -278,9 +305,12 @@ void CPersonalizado::LlenarTotales(const QString& campos) {
 
     std::vector<std::array<QVariant, 7>> columnas;
     for (int c = 0; c < nombres.size(); ++c) {
-        std::vector<QVariant> celdas;
+        std::vector<Celda> celdas;
         celdas.reserve(filas.size());
-        for (const auto& f : filas) celdas.push_back(f.value(c));
+        for (const auto& f : filas) {
+            const QVariant& v = f.value(c);
+            celdas.push_back(v.isValid() ? Celda{v.toString(), false} : Celda{});
+        }
         columnas.push_back(resumen(nombres[c], celdas));
     }
     QStringList citados, marcas;
@@ -290,11 +320,15 @@ void CPersonalizado::LlenarTotales(const QString& campos) {
     }
     const QString insertar = QStringLiteral("INSERT INTO Totales (") + citados.join(QStringLiteral(", ")) +
                              QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+    // The seven rows in one commit; after a failure the rows written before it stay.
+    std::optional<db::Transaction> t;
+    if (!p.ejecutar([&] { t.emplace(BaseFinca()); })) return;
     for (int pos = 0; pos < 7; ++pos) {
         db::Params valores;
         for (const auto& col : columnas) valores.add(col[static_cast<std::size_t>(pos)]);
-        if (!p.ejecutar([&] { BaseFinca().exec(insertar, valores); })) return;
+        if (!p.ejecutar([&] { BaseFinca().exec(insertar, valores); })) break;
     }
+    p.ejecutar([&] { t->commit(); });
 }
 
 }  // namespace corv

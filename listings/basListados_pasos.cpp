@@ -1,40 +1,34 @@
+// The road of a numbered listing: its run, its table, its dispatch to the writer and the
+// viewer, and the openers that go around the run.
 #include "listings/basListados_pasos.h"
 
-#include <QFileInfo>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMainWindow>
-#include <QMdiSubWindow>
-#include <QSaveFile>
-#include <QSet>
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <optional>
+#include <QPointer>
+#include <memory>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/RegistroVentanas.h"
 #include "comun/basFunciones_sincronizacion.h"
-#include "herd/CCategoria.h"
+#include "comun/basPasswords.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
-#include "listings/basListados_filas.h"
-#include "comun/RegistroVentanas.h"
+#include "listings/basListados_busquedas.h"
+#include "listings/basListados_catalogo.h"
+#include "listings/basListados_ejecucion.h"
+#include "listings/basListados_visor.h"
 #include "platform/core/conv.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
-#include "platform/web/html.h"
-#include "platform/web/pageview.h"
 
 namespace corv::basListados {
 namespace {
 
 const QString kModulo = QStringLiteral("basListados");
-
-// The listings this version runs. A later listing adds its row here with its view, its
-// steps and its writer.
-const DefinicionListado kListados[] = {
-    {79, "vw_ListInventarioVisible", false, false, true, &ListInventario, "Inventario por Potrero"},
-};
 
 // The main window's pointer is the hourglass while a listing runs, and back on every way out.
 class CursorEspera {
@@ -49,95 +43,47 @@ public:
     CursorEspera& operator=(const CursorEspera&) = delete;
 
 private:
-    QWidget* ventana_;
+    QPointer<QWidget> ventana_;
 };
 
-QString fecha(const QDate& d) { return conv::formatDate(d, QStringLiteral("dd-mmm-yyyy")); }
-QString esc(const QString& t) { return web::escapeHtml(t); }
-QString comillas(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
-
-QVariant parametro(db::Database& db, const QString& nombre) {
-    return db.scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = ?"), {nombre});
+// The accounting and economy passwords: the main window's flags, asked while not set.
+bool puerta(const char* bandera, bool contabilidad) {
+    QObject* principal = g_frmPrincipal;
+    bool autenticado = principal ? principal->property(bandera).toBool() : false;
+    const bool ok = contabilidad ? basPasswords::pedirContabilidad(autenticado) : basPasswords::pedirEconomia(autenticado);
+    if (principal) principal->setProperty(bandera, autenticado);
+    return ok;
 }
 
-QString datoFinca(db::Database& db, const QString& control, const QString& siNulo) {
-    const QVariant v =
-        db.scalar(QStringLiteral("SELECT Valor FROM DatosFinca WHERE Control = ? COLLATE NOCASE LIMIT 1"), {control});
-    return (v.isValid() && !v.isNull()) ? v.toString() : siNulo;
+bool esContable(qint16 n) { return (n >= 85 && n <= 90) || n == 97 || n == 98; }
+
+// A viewer made for a run that never showed goes with the next one.
+void descartarVisorOculto() {
+    if (fListadoActual && !fListadoActual->isVisible() && !fListadoActual->parentWidget()) fListadoActual->deleteLater();
+    fListadoActual = nullptr;
 }
 
-void guardarPagina(const QStringList& lineas) {
-    QSaveFile archivo(ArchivoInforme());
-    if (!archivo.open(QIODevice::WriteOnly))
-        throw Error(nerr::DiskError, QStringLiteral("No se puede escribir el listado: ") + archivo.errorString());
-    archivo.write((lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (!archivo.commit())
-        throw Error(nerr::DiskError, QStringLiteral("No se puede escribir el listado: ") + archivo.errorString());
-}
-
-// The listing window: the main window's page viewer under the listing's caption.
-void mostrarListado(const QString& titulo) {
-    if (!g_frmPrincipal) return;
-    auto* vista = g_frmPrincipal->findChild<web::PageView*>(QStringLiteral("webInforme"));
-    auto* ventana = g_frmPrincipal->findChild<QMdiSubWindow*>(QStringLiteral("frmInforme"));
-    if (!vista) return;
-    if (ventana) {
-        ventana->setWindowTitle(titulo);
-        ventana->show();
-    }
-    vista->navigate(ArchivoInforme());
-    if (ventana) {
-        ventana->showMaximized();
-        ventanas::alFrente(vista);
-    }
-}
-
-// Columns of the inventory page (listings 1 and 79), in the order of the listing table.
-struct ColumnaInventario {
-    int posicion;
-    const char* titulo;
-    const char* ancho;
-    int fila;            // header row
-    const char* orden;   // sort type of sortReport
-    const char* tipoDato;
-};
-const ColumnaInventario kInventario[] = {
-    {0, "ID Animal", "10%", 1, "Cadena", "Cadena"}, {1, "Madre", "6%", 1, "Cadena", "Cadena"},
-    {2, "Padre", "6%", 1, "Cadena", "Cadena"},      {3, "Raza(%)", "10%", 1, "Cadena", "Cadena"},
-    {4, "Edad", "13%", 1, "numero", "Numero"},      {5, "Sexo", "6%", 1, "Cadena", "Cadena"},
-    {6, "Color", "10%", 1, "Cadena", "Cadena"},     {7, "Fecha", "10%", 2, "Cadena", "Cadena"},
-    {8, "kg.", "6%", 2, "numero", "Numero"},        {9, "Categoría", "21%", 1, "Cadena", "Cadena"},
-};
-
-QString celdaOrden(const ColumnaInventario& c) {
-    return QStringLiteral("<TH  width='") + QLatin1String(c.ancho) + QLatin1Char('\'') +
-           (c.fila == 1 ? QStringLiteral(" rowspan='2'") : QString()) + QStringLiteral(" onclick='sortReport(") +
-           QString::number(c.posicion) + QStringLiteral(", ") + comillas(QLatin1String(c.orden)) +
-           QStringLiteral(");'>") + QString::fromUtf8(c.titulo) + QStringLiteral("</TH>");
-}
-
-const QString kIdentAlterna = QStringLiteral("<TH  width='10%' rowspan='2'>Ident. Alterna</TH>");
-
-// A row's key on the page: the animal's number in twelve digits. A whole number is written
-// directly (the page has one per animal of the herd); anything else through the pattern.
-QString claveFila(const QString& animal) {
-    const double v = conv::val(animal);
-    if (v >= 0 && !std::signbit(v) && v < 1e12 && v == std::floor(v))
-        return QString::number(qint64(v)).rightJustified(12, QLatin1Char('0'));
-    return conv::format(v, QStringLiteral("000000000000"));
+void cargarEnVisor(QWidget* ventana, const QString& titulo, bool conTitulo) {
+    if (!ventana) return;
+    if (conTitulo) ventana->setWindowTitle(titulo);
+    if (VisorListado* v = Visor(ventana)) v->CargarPagina();
 }
 
 }  // namespace
 
-const DefinicionListado* Definicion(qint16 numero) {
-    for (const auto& d : kListados)
-        if (d.numero == numero) return &d;
-    return nullptr;
-}
+QWidget* NuevoVisor() { return ventanas::nueva(QStringLiteral("frmListado")); }
+VisorListado* Visor(QWidget* ventana) { return dynamic_cast<VisorListado*>(ventana); }
+
+void NoDisponible() { ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation); }
 
 QString ArchivoInforme() { return paths::dataFile(QStringLiteral("Informe.htm")); }
 
-void MostrarListado(const QString& titulo) { mostrarListado(titulo); }
+void MostrarListado(const QString& titulo) {
+    QWidget* visor = NuevoVisor();
+    if (!visor) return;
+    cargarEnVisor(visor, titulo, true);
+    ventanas::mostrar(visor);
+}
 
 QString FuenteExistente(db::Database& db, const QString& nombre) {
     QString limpio = nombre.trimmed();
@@ -147,15 +93,58 @@ QString FuenteExistente(db::Database& db, const QString& nombre) {
     return {};
 }
 
-// ---- The run -----------------------------------------------------------------------------
+int MostrarModal(const QString& nombre, const std::function<void(QWidget&)>& antes,
+                 const std::function<void(QWidget&)>& despues) {
+    QPointer<QWidget> w = ventanas::nueva(nombre);
+    if (!w) return -1;
+    std::unique_ptr<QWidget> duenio(w.data());
+    if (antes) antes(*w);
+    int resultado = QDialog::Rejected;
+    if (auto* d = qobject_cast<QDialog*>(w.data())) {
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        resultado = d->exec();
+    } else {
+        // A window that is not a dialog: modal until it hides.
+        w->setWindowModality(Qt::ApplicationModal);
+        QEventLoop bucle;
+        struct Vigia : QObject {
+            QEventLoop* bucle;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Hide || e->type() == QEvent::Close) bucle->quit();
+                return false;
+            }
+        } vigia;
+        vigia.bucle = &bucle;
+        w->installEventFilter(&vigia);
+        w->show();
+        if (w && w->isVisible()) bucle.exec();
+        if (w) w->removeEventFilter(&vigia);
+    }
+    if (!w) {
+        (void)duenio.release();  // it went by itself
+        return resultado;
+    }
+    if (despues) despues(*w);
+    return resultado;
+}
+
+// ---- The run -------------------------------------------------------------------------------------
 
 void PasosListados(qint16 numero) {
-    const DefinicionListado* def = Definicion(numero);
-    if (!def) {
-        ui::msgBox(QStringLiteral("Este listado todavía no está disponible en esta versión."), ui::vbInformation,
-                   QStringLiteral("Listados"));
+    const Listado* l = Catalogo(numero);
+    // What the program cannot do yet is said before any dialog.
+    if (!l || !Disponible(numero)) {
+        NoDisponible();
         return;
     }
+    // The accounting and economy listings keep their passwords, whatever the road in.
+    if (esContable(numero) && !puerta("bAutenticadoContabilidad", true)) return;
+    if (numero == 30 && !puerta("bAutenticadoEconomia", false)) return;
+    // One listing at a time: a second command while one runs does nothing.
+    const TurnoEjecucion turno = TomarEjecucion();
+    if (!turno) return;
+    const MemoriaEjecucion memoria;
+
     Procedimiento p(QStringLiteral("PasosListados"), kModulo);
     CursorEspera cursor;
     const std::initializer_list<int> omitir = {nerr::TableNotFound};
@@ -163,20 +152,74 @@ void PasosListados(qint16 numero) {
     bListadoCancelado = false;
     p.paso = 2;
     iNumeroListado = numero;
-    // Without the period dialog the stored dates stay as the last accepted one left them.
+
     p.paso = 3;
-    // The period dialog is a window of this folder: opened by name, modal.
-    if (def->dialogoPeriodo) ventanas::abrirModal(QStringLiteral("frmPeriodoProyeccion"));
+    int periodo = -1;
+    if (l->fechas == Fechas::Contable) periodo = MostrarModal(QStringLiteral("frmPeriodoProyContab"));
+    else if (l->fechas == Fechas::Periodo) periodo = MostrarModal(QStringLiteral("frmPeriodoProyeccion"));
+
+    QString labores, potreros;
+    p.paso = 4;
+    if (l->filtro == FiltroExtra::Labores)
+        MostrarModal(QStringLiteral("frmLaboresFiltro"), {}, [&](QWidget& w) {
+            labores = w.property("sIdLabores").toString();
+            potreros = w.property("sIdPotreros").toString();
+        });
+    p.paso = 5;
+    if (l->filtro == FiltroExtra::Potreros)
+        MostrarModal(QStringLiteral("frmBromatologicoFiltro"), {},
+                     [&](QWidget& w) { potreros = w.property("sIdPotreros").toString(); });
+
+    // The calendar looks a month ahead: its final date moves only when the dates were accepted.
+    p.paso = 6;
+    if (numero == 34 && periodo == QDialog::Accepted && !bListadoCancelado)
+        if (!p.ejecutar([&] {
+                const QVariantMap f = basFunciones::LeerFechasListado();
+                const QDate final_ = f.value(QStringLiteral("Final")).toDate();
+                basFunciones::GuardarFechasListado(f.value(QStringLiteral("Proyeccion")).toDate(),
+                                                   f.value(QStringLiteral("Inicial")).toDate(), final_.addDays(31));
+            }))
+            return;
     p.paso = 7;
     if (bListadoCancelado) return;
+
     p.paso = 8;
     if (!p.ejecutar([&] { GenerarTabla(numero); }, omitir)) return;
-    // The selection of animals (seleccion) comes with the population selector; the listings
-    // of this version list every row of their view.
+    p.paso = 9;
+    if (l->filtro == FiltroExtra::Labores) FiltrarLabores(labores, potreros);
+    if (l->filtro == FiltroExtra::Potreros) FiltrarPotreros(potreros);
+
+    p.paso = 10;
+    descartarVisorOculto();
+    fListadoActual = NuevoVisor();
+
+    p.paso = 11;
+    if (l->seleccion) {
+        if (bVerFiltro) {
+            // In listing mode the wizard writes the criteria, selects and narrows the table.
+            bModoListado = true;
+            if (!ventanas::abrirCon(QStringLiteral("frmReportes"), {})) MostrarModal(QStringLiteral("frmReportes"));
+            if (bListadoCancelado) return;
+        } else {
+            personalizado().GenerarSeleccionados();
+            personalizado().FiltrarPersonalizado();
+        }
+        if (numero == 67) EjecutarRutina(QStringLiteral("GenerarAnova"), {QStringLiteral("PesoAjustado")});
+        if (numero == 68) EjecutarRutina(QStringLiteral("GenerarAnova"), {QStringLiteral("Acumulado305T")});
+    }
+
     p.paso = 12;
-    if (def->totales) personalizado().LlenarTotales(QString());
+    if (l->totales) personalizado().LlenarTotales(QString());
+
     p.paso = 13;
-    if (!p.ejecutar([&] { GenerarListado(numero); }, omitir)) return;
+    if (l->grafico) {
+        p.ejecutar([&] { EjecutarRutina(QString::fromUtf8(l->grafico)); });
+        return;
+    }
+    if (!p.ejecutar([&] { GenerarListado(iNumeroListado); }, omitir)) return;
+    if (bListadoCancelado) return;
+    p.paso = 14;
+    if (fListadoActual) p.ejecutar([&] { ventanas::mostrar(fListadoActual); });
 }
 
 void GenerarTabla(qint16 numero) {
@@ -185,9 +228,22 @@ void GenerarTabla(qint16 numero) {
     p.paso = 1;
     bModoListado = true;
     p.paso = 2;
-    const DefinicionListado* def = Definicion(numero);
-    if (!def || !def->fuente) return;  // a number without a source leaves the tables as they are
-    p.ejecutar([&] { GeneraTabla(QString::fromUtf8(def->fuente)); });
+    const Listado* l = Catalogo(numero);
+    if (!l) return;
+    if (l->constructor) {
+        p.ejecutar([&] { EjecutarRutina(QString::fromUtf8(l->constructor)); });
+        return;
+    }
+    if (numero == 30) {
+        // The animals are valued at the projection date (today when none is stored).
+        p.ejecutar([&] {
+            const QDate d = LeerFechas(BaseFinca()).proyeccion;
+            CargarPreciosPorEdad(d.isValid() ? d : QDate::currentDate(), colPreciosPorEdad);
+        });
+    }
+    const QString fuente = FuenteDe(numero);
+    if (fuente.isEmpty()) return;  // the writer or the caller builds what the page needs
+    p.ejecutar([&] { GeneraTabla(fuente); });
 }
 
 void GeneraTabla(const QString& fuente) {
@@ -198,38 +254,69 @@ void GeneraTabla(const QString& fuente) {
     // source leaves the previous listing table in place.
     QString nombre;
     QStringList columnas;
+    std::vector<QVector<QVariant>> filas;
     if (!p.ejecutar([&] {
             auto& db = BaseFinca();
             nombre = FuenteExistente(db, fuente);
             if (nombre.isEmpty())
                 throw Error(3078, QStringLiteral("No se encuentra la tabla o consulta de entrada '%1'.").arg(fuente));
-            auto q = db.query(QStringLiteral("SELECT * FROM ") + db::Database::quoteIdentifier(nombre) +
-                              QStringLiteral(" LIMIT 0"));
-            columnas = q.columnNames();
+            columnas = db.query(QStringLiteral("SELECT * FROM ") + db::Database::quoteIdentifier(nombre) +
+                                QStringLiteral(" LIMIT 0"))
+                           .columnNames();
+            // One read of the source, every value as text of up to 255 characters.
+            QStringList seleccion;
+            for (const QString& c : columnas)
+                seleccion << QStringLiteral("substr(CAST(") + db::Database::quoteIdentifier(c) + QStringLiteral(" AS TEXT), 1, 255)");
+            auto q = db.query(QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                              db::Database::quoteIdentifier(nombre));
+            const int n = int(columnas.size());
+            while (q.next()) {
+                QVector<QVariant> fila(n);
+                for (int i = 0; i < n; ++i) fila[i] = q.value(i);
+                filas.push_back(std::move(fila));
+            }
         }))
         return;
     if (nombre.isEmpty() || columnas.isEmpty()) return;
 
-    QStringList declaracion, insercion, seleccion;
+    // The computed columns in the same pass, before the table is written once.
+    p.paso = 8;
+    personalizado().CalcularFilas(columnas, filas, nombre);
+
+    p.paso = 4;
+    QStringList declaracion, citadas;
     for (const QString& c : columnas) {
         const QString q = db::Database::quoteIdentifier(c);
         declaracion << q + QStringLiteral(" TEXT (255)");
-        insercion << q;
-        // Every value as text of up to 255 characters; a null stays null.
-        seleccion << QStringLiteral("substr(CAST(") + q + QStringLiteral(" AS TEXT), 1, 255)");
+        citadas << q;
     }
-    p.paso = 4;
-    // Drop, create and copy together: a failure keeps the previous listing table whole.
+    const int porFila = int(columnas.size());
+    const int porSentencia = std::max(1, std::min(200, 999 / porFila));
+    const QString una = QLatin1Char('(') + QStringList(porFila, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    const auto insertar = [&](int k) {
+        return QStringLiteral("INSERT INTO Personalizado (") + citadas.join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES ") + QStringList(k, una).join(QLatin1Char(','));
+    };
+    // Drop, create and fill together: a failure keeps the previous listing table whole.
     if (!p.ejecutar(
             [&] {
                 auto& db = BaseFinca();
+                const QString completa = insertar(porSentencia);
                 db::Transaction t(db);
                 db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado"));
                 db.exec(QStringLiteral("CREATE TABLE Personalizado (") + declaracion.join(QStringLiteral(", ")) +
-                        QStringLiteral(")"));
-                db.exec(QStringLiteral("INSERT INTO Personalizado (") + insercion.join(QStringLiteral(", ")) +
-                        QStringLiteral(") SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                        db::Database::quoteIdentifier(nombre));
+                        QLatin1Char(')'));
+                db::Params valores;
+                int pendientes = 0;
+                for (const auto& fila : filas) {
+                    for (const QVariant& v : fila) valores.add(v);
+                    if (++pendientes == porSentencia) {
+                        db.exec(completa, valores);
+                        valores = db::Params();
+                        pendientes = 0;
+                    }
+                }
+                if (pendientes > 0) db.exec(insertar(pendientes), valores);
                 t.commit();
             },
             omitir))
@@ -237,326 +324,151 @@ void GeneraTabla(const QString& fuente) {
     // One connection serves the whole program: nothing is reopened after the copy.
     p.paso = 7;
     personalizado().GeneraTablaTotales(QStringLiteral("Personalizado"), QString());
-    p.paso = 8;
-    personalizado().Calcular();
 }
+
+// ---- Dispatch ------------------------------------------------------------------------------------
 
 void GenerarListado(qint16 numero) {
     Procedimiento p(QStringLiteral("GenerarListado"), kModulo);
     CursorEspera cursor;
     p.paso = 1;
-    const DefinicionListado* def = Definicion(numero);
-    if (!def || !def->escritor) return;  // a number without a writer writes nothing
     bModoListado = true;
-    p.paso = 2;
-    const bool escrito = p.ejecutar([&] { def->escritor(); });
-    bModoListado = false;
-    if (!escrito) return;
-    p.paso = 3;
-    p.ejecutar([&] { mostrarListado(QString::fromUtf8(def->titulo)); });
-}
+    struct AlSalir {
+        ~AlSalir() { bModoListado = false; }
+    } alSalir;
+    const Listado* l = Catalogo(numero);
+    if (!l) return;
 
-// ---- Page pieces -------------------------------------------------------------------------
+    auto escribir = [&](const QString& rutina, const QVariantList& argumentos = {}) {
+        bool hecho = false;
+        p.paso = 2;
+        p.ejecutar([&] {
+            hecho = EjecutarRutina(rutina, argumentos);
+            if (!hecho) NoDisponible();
+        });
+        return hecho;
+    };
+    auto visor = [&] {
+        if (!fListadoActual) fListadoActual = NuevoVisor();
+        return fListadoActual.data();
+    };
 
-QString AtributosFila() {
-    return QStringLiteral(" onmouseover=") + comillas(QStringLiteral("style.cursor='hand'; style.color='brown'")) +
-           QStringLiteral(" onmouseout=") + comillas(QStringLiteral("style.color='black'"));
-}
-
-QString Encabezado(const QDate& actualizacion, bool proyeccion) {
-    Procedimiento p(QStringLiteral("Encabezado"), kModulo);
-    p.paso = 1;
-    QStringList l;
-    l << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
-      << QStringLiteral("<META http-equiv='Content-Type' content='text/html; charset=utf-8'>")
-      // The page is written in the data folder, where the program's styles/ and js/ are
-      // copied at start-up.
-      << QStringLiteral("<LINK rel='stylesheet' href='styles/Estilos.css' type='text/css'>")
-      << QStringLiteral("<script src='js/Utils.js' type='text/javascript'></script>")
-      << QStringLiteral("<style type='text/css'>.tablaListado table { width: 100%; }</style>") << QStringLiteral("</HEAD>")
-      << QStringLiteral("<BODY>") << QStringLiteral("<table width='90%' border='0'>") << QStringLiteral("<tr><td>");
-
-    QString finca = QStringLiteral("Sin Nombre"), propietario = QStringLiteral("No especificado");
-    QVariantMap fechas;
-    QString imagen, textoTitulo, ver;
-    p.ejecutar([&] {
-        auto& db = BaseFinca();
-        finca = datoFinca(db, QStringLiteral("txtNomFinca"), finca);
-        propietario = datoFinca(db, QStringLiteral("txtNomProp0"), propietario);
-        fechas = basFunciones::LeerFechasListado();
-        imagen = parametro(db, QStringLiteral("Imagen")).toString();
-        textoTitulo = parametro(db, QStringLiteral("TextoTitulo")).toString();
-        ver = parametro(db, QStringLiteral("verEncabezados")).toString().trimmed();
-    });
-    const QString titulo = sTituloFiltro.trimmed().isEmpty() ? QStringLiteral("Sin Titulo") : sTituloFiltro;
-    auto fechaDe = [&](const char* clave) { return fechas.value(QString::fromLatin1(clave)).toDate(); };
-    const QString th = QStringLiteral("<TR><TH  width='50%' align='right'>");
-    const QString td = QStringLiteral("</TH><TD width='50%' align='right'>");
-
-    l << QStringLiteral("<H1>Finca: ") + esc(finca) + QStringLiteral("</H1>")
-      << QStringLiteral("<P>") + esc(propietario) + QStringLiteral("</P>")
-      << QStringLiteral("<H1>") + esc(titulo) + QStringLiteral("</H1>") << QStringLiteral("<TABLE border='1' width='100%'>")
-      << th + QStringLiteral("Fecha de actualización :") + td + fecha(actualizacion) + QStringLiteral("</TD></TR>")
-      << th + QStringLiteral("Fecha de impresión :") + td + fecha(QDate::currentDate()) + QStringLiteral("</TD></TR>");
-    if (proyeccion)
-        l << th + QStringLiteral("Fecha de proyección :") + td + fecha(fechaDe("Proyeccion")) + QStringLiteral("</TD></TR>");
-    else
-        l << th + QStringLiteral("Período de proyección :") + td + fecha(fechaDe("Inicial")) + QStringLiteral("   a ") +
-                 fecha(fechaDe("Final")) + QStringLiteral("</TD></TR>");
-    l << QStringLiteral("</TABLE>") << QStringLiteral("</td><td>");
-    // verEncabezados: "0" leaves out the logo and the title text, "1" the logo, "2" the text.
-    if (ver != QLatin1String("0") && ver != QLatin1String("1") && !imagen.isEmpty())
-        l << QStringLiteral("<img src='") + esc(imagen) + QStringLiteral("'>");
-    if (ver != QLatin1String("0") && ver != QLatin1String("2"))
-        l << QStringLiteral("<div align='right'><h3>") + esc(textoTitulo) + QStringLiteral("</h3></div></td>");
-    else
-        l << QStringLiteral("</td>");
-    l << QStringLiteral("</tr>") << QStringLiteral("</TABLE>");
-    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
-QString ArmarTotales() {
-    Procedimiento p(QStringLiteral("ArmarTotales"), kModulo);
-    static const char* const kNombres[] = {"No.Datos", "Sumatoria", "Promedio", "Máximo",
-                                           "Mínimo",   "Mediana",   "Agrupamientos"};
-    QStringList l;
-    p.ejecutar([&] {
-        auto q = BaseFinca().query(QStringLiteral("SELECT * FROM Totales"));
-        const QStringList nombres = q.columnNames();
-        int fila = 0;
-        while (q.next()) {
-            l << QStringLiteral("<TR>");
-            if (fila < 7)
-                l << QStringLiteral("<TH  width='6%'>") + QString::fromUtf8(kNombres[fila]) + QStringLiteral("</TH>");
-            for (int c = 1; c < nombres.size(); ++c) {
-                if (!bIdentificacionAlterna && nombres[c].compare(QLatin1String("NombreAlterno"), Qt::CaseInsensitive) == 0)
-                    continue;
-                const QVariant v = q.value(c);
-                const QString t = v.isValid() ? v.toString() : QString();
-                l << QStringLiteral("<TD><NOBR>") + (t.isEmpty() ? QStringLiteral("&nbsp;") : esc(t)) +
-                         QStringLiteral("</NOBR></TD>");
-            }
-            l << QStringLiteral("</TR>");
-            ++fila;
+    if (numero == 2) {
+        bool cancelado = true;
+        const int r = MostrarModal(QStringLiteral("frmIncluidos"), {},
+                                   [&](QWidget& w) { cancelado = w.property("bCancel").toBool(); });
+        if (r < 0 || cancelado) {
+            bListadoCancelado = true;
+            return;
         }
-    });
-    return l.isEmpty() ? QString() : l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        if (escribir(QStringLiteral("HistoriaAnimal"), {lIDAnimalHistoria}))
+            cargarEnVisor(visor(), QString::fromUtf8(l->titulo), true);
+        return;
+    }
+    if (numero == 62) {
+        if (escribir(QStringLiteral("HistoriaAnimal"), {lIDAnimalHistoria}))
+            cargarEnVisor(visor(), QString::fromUtf8(l->titulo), true);
+        return;
+    }
+    if (numero == 35) {
+        if (bListadoExcel) {
+            p.paso = 2;
+            p.ejecutar([] { ExcelPersonalizado(); });
+            return;
+        }
+        if (!escribir(QStringLiteral("Personalizado"))) return;
+        // The custom listing's own viewer, kept between its runs.
+        if (!fListadoPersonalizado) fListadoPersonalizado = NuevoVisor();
+        if (VisorListado* v = Visor(fListadoPersonalizado)) v->MostrarEnviarAGrupo();
+        cargarEnVisor(fListadoPersonalizado, QStringLiteral("Personalizado"), true);
+        if (fListadoPersonalizado) ventanas::mostrar(fListadoPersonalizado);
+        return;
+    }
+    if (numero == 69) {
+        if (!escribir(QStringLiteral("PersonalizadoAnova"))) return;
+        if (QWidget* asistente = ventanas::buscar(QStringLiteral("frmListadosAnova")))
+            ventanas::invocar(asistente, "MostrarListado", {QStringLiteral("Personalizado Anova")});
+        return;
+    }
+    if (numero >= 55 && numero <= 61) MostrarModal(QStringLiteral("frmSesionesOPUSelect"));  // either answer goes on
+
+    QString escritor = l->escritor ? QString::fromUtf8(l->escritor) : QString();
+    QString titulo = l->titulo ? QString::fromUtf8(l->titulo) : QString();
+    if (numero == 76) escritor = EscritorReporteTecnico(&titulo);
+    if (escritor.isEmpty()) return;  // the number writes nothing
+    if (!escribir(escritor)) return;
+    p.paso = 3;
+    p.ejecutar([&] { cargarEnVisor(visor(), titulo, numero != 44); });
 }
 
-// ---- The inventory page ------------------------------------------------------------------
+// ---- Direct openers ---------------------------------------------------------------------------------
 
-void ListInventario() {
-    Procedimiento p(QStringLiteral("ListInventario"), kModulo);
+void GenerarListadoDirecto(qint16 numero, bool verFiltro, bool pedirPeriodo) {
+    Procedimiento p(QStringLiteral("GenerarListadoDirecto"), kModulo);
+    const TurnoEjecucion turno = TomarEjecucion();
+    if (!turno) return;
     p.paso = 1;
-    QStringList l;
-    QDate actualizacion;
-    if (!p.ejecutar([&] {
-            auto& db = BaseFinca();
-            // The last change of Animales; the file's own date when no row carries one.
-            const QVariant v = db.scalar(QStringLiteral("SELECT max(Modificado) FROM Animales"));
-            const auto f = v.isValid() ? conv::parseDateTime(v.toString()) : std::nullopt;
-            actualizacion = f ? f->date() : QFileInfo(db.path()).lastModified().date();
-        }))
-        return;
+    descartarVisorOculto();
+    fListadoActual = NuevoVisor();
+    iNumeroListado = numero;
     p.paso = 2;
-    l << Encabezado(actualizacion, true) + QStringLiteral("<H2>Inventario General</H2>") << QStringLiteral("<br>")
-      << QStringLiteral("<br>");
-
-    int filasPorPagina = kFilasPorListadoPredeterminadas;
-    if (!p.ejecutar([&] { filasPorPagina = FilasPorListado(BaseFinca()); })) return;
+    bool fechasPredefinidas = true;
     p.paso = 3;
-    QStringList nombres;
-    std::vector<db::Row> filas;
-    if (!p.ejecutar([&] {
-            auto q = BaseFinca().query(QStringLiteral("SELECT * FROM Personalizado"));
-            nombres = q.columnNames();
-            filas = q.all();
-        }))
-        return;
+    if (pedirPeriodo) {
+        bListadoCancelado = false;
+        MostrarModal(QStringLiteral("frmPeriodoProyeccion"));
+        fechasPredefinidas = false;
+        if (bListadoCancelado) {
+            descartarVisorOculto();
+            return;
+        }
+    }
     p.paso = 4;
-    if (filas.empty()) {
-        p.paso = 18;
-        l << QStringLiteral("<P> No hay datos para generar el listado</P>");
-        p.paso = 19;
-        p.ejecutar([&] { guardarPagina(l); });
-        return;
-    }
+    bVerFiltro = verFiltro;
     p.paso = 5;
-    auto esAlterna = [&](int c) {
-        return nombres[c].compare(QLatin1String("NombreAlterno"), Qt::CaseInsensitive) == 0;
-    };
+    p.ejecutar([&] { EjecutarRutina(QStringLiteral("CrearFiltrosPredefinidos"), {fechasPredefinidas}); });
+    p.paso = 6;
+    GenerarListado(numero);
+    p.paso = 7;
+    personalizado().BorrarFiltro();
+    p.paso = 8;
+    if (fListadoActual && !bListadoCancelado) p.ejecutar([&] { ventanas::mostrar(fListadoActual); });
+}
 
-    const QString atributos = AtributosFila();
-    int contador = 13;  // the first table leaves room for the head
-    int pagina = 1;
-    std::size_t i = 0;
-    while (i < filas.size()) {
-        p.paso = 6;
-        l << QStringLiteral("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos") +
-                 QString::number(pagina++) + QStringLiteral("'>");
-        l << QStringLiteral("<THEAD>") << QStringLiteral("<TR>");
-        for (const auto& c : kInventario) {
-            if (c.fila != 1) continue;
-            if (c.posicion == 9) l << QStringLiteral("<TH  width='10%' colspan='2'>Pesaje</TH>");
-            l << celdaOrden(c);
-            if (c.posicion == 0 && bIdentificacionAlterna) l << kIdentAlterna;
+void GenerarListadoDirectoConTabla(qint16 numero, bool verFiltro, bool abrirAsistente, bool pedirPeriodo) {
+    Procedimiento p(QStringLiteral("GenerarListadoDirecto"), kModulo);
+    const TurnoEjecucion turno = TomarEjecucion();
+    if (!turno) return;
+    const MemoriaEjecucion memoria;
+    p.paso = 1;
+    descartarVisorOculto();
+    fListadoActual = NuevoVisor();
+    bVerFiltro = verFiltro;
+    iNumeroListado = numero;
+    p.paso = 2;
+    p.ejecutar([&] { EjecutarRutina(QStringLiteral("CrearFiltrosPredefinidos"), {true}); });
+    p.paso = 3;
+    if (pedirPeriodo) {
+        bListadoCancelado = false;
+        MostrarModal(QStringLiteral("frmPeriodoProyeccion"));
+        if (bListadoCancelado) {
+            descartarVisorOculto();
+            return;
         }
-        l << QStringLiteral("</TR>") << QStringLiteral("<TR>");
-        for (const auto& c : kInventario)
-            if (c.fila == 2) l << celdaOrden(c);
-        l << QStringLiteral("</TR>") << QStringLiteral("</THEAD>") << QStringLiteral("<TBODY>");
-        p.paso = 7;
-        while (i < filas.size() && contador < filasPorPagina) {
-            p.paso = 8;
-            const db::Row& fila = filas[i];
-            QString id;
-            p.ejecutar([&] { id = claveFila(fila.value(0).toString()); });
-            l << QStringLiteral("<TR id='Animal") + id + QLatin1Char('\'') + atributos + QLatin1Char('>');
-            p.paso = 9;
-            for (int c = 1; c < fila.count(); ++c) {
-                p.paso = 10;
-                if (esAlterna(c) && !bIdentificacionAlterna) continue;
-                const QVariant& v = fila.value(c);
-                l << QStringLiteral("<TD><NOBR>") + (v.isValid() ? esc(v.toString()) : QString()) +
-                         QStringLiteral("</NOBR></TD>");
-            }
-            l << QStringLiteral("</TR>");
-            p.paso = 11;
-            ++contador;
-            ++i;
-        }
-        p.paso = 12;
-        if (i >= filas.size()) {
-            p.paso = 14;
-            l << QStringLiteral("</TBODY>") << QStringLiteral("</TABLE>");
-            break;
-        }
-        p.paso = 15;
-        contador = 0;
-        l << QStringLiteral("</TBODY>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR Class='salto'>");
+        bVerFiltro = verFiltro;  // the dialog's own option does not stand
     }
-
-    p.paso = 16;
-    l << QStringLiteral("<H2>Totales</H2>") << QStringLiteral("<TABLE border='1' cellspacing='0' width='90%'>")
-      << QStringLiteral("<TR>") << QStringLiteral("<TH  width='6%'>&nbsp;</TH>");
-    for (const auto& c : kInventario) {
-        l << QStringLiteral("<TH  width='") + QLatin1String(c.ancho) + QStringLiteral("' id='totalColumna") +
-                 QString::number(c.posicion) + QStringLiteral("' tipoDato='") + QLatin1String(c.tipoDato) +
-                 QStringLiteral("' ") + AtributosFila() + QLatin1Char('>') + QString::fromUtf8(c.titulo) +
-                 QStringLiteral("</TH>");
-        if (c.posicion == 0 && bIdentificacionAlterna) l << QStringLiteral("<TH  width='10%'>Ident. Alterna</TH>");
-    }
-    l << QStringLiteral("</TR>");
-    p.paso = 17;
-    l << ArmarTotales() + QStringLiteral("</TABLE>");
-    p.paso = 19;
-    l << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
-    p.ejecutar([&] { guardarPagina(l); });
-}
-
-// ---- Column values -----------------------------------------------------------------------
-
-QString CalculeEdad(double meses) {
-    const double anios = std::floor(meses / 12.0);
-    const double resto = std::floor(meses - 12.0 * anios);
-    return QString::number(static_cast<qint64>(anios)) + (resto >= 10 ? QStringLiteral(".") : QStringLiteral(".0")) +
-           QString::number(static_cast<qint64>(resto));
-}
-
-namespace {
-
-// The composition text of one RazaAnimales row; `corto` gives the NombreCorto of a breed id
-// (nullopt when Razas has no such breed). One rule for one animal and for a whole table.
-QString textoRaza(const db::Row& fila, const std::function<std::optional<QVariant>(const QVariant&)>& corto) {
-    QString texto;
-    for (int n = 1; n <= 4; ++n) {
-        const QString k = QString::number(n);
-        const QVariant num = fila.value(QStringLiteral("Num") + k);
-        const double numerador = num.isValid() ? conv::toNumber(num) : 0.0;
-        const auto raza = corto(fila.value(QStringLiteral("IDRaza") + k));
-        if (!raza) break;  // the walk ends at the first slot whose breed is unknown
-        if (numerador == 0) continue;
-        const QVariant den = fila.value(QStringLiteral("Den") + k);
-        const double denominador = den.isValid() ? conv::toNumber(den) : 0.0;
-        const double porcentaje = denominador == 0 ? numerador : conv::roundHalfEven(100.0 * numerador / denominador);
-        if (!texto.isEmpty()) texto += QLatin1Char('_');
-        texto += conv::numberToText(porcentaje) + (raza->isValid() ? raza->toString() : QString());
-    }
-    return texto.isEmpty() ? QStringLiteral("-") : texto;
-}
-
-// A whole number as the database compares it with an integer key; nullopt for anything else.
-std::optional<qint64> claveEntera(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-        return v.toLongLong();
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-QString RazaAnimal(qint32 idAnimal) {
-    auto& db = BaseFinca();
-    const auto fila = db.firstRow(QStringLiteral("SELECT * FROM RazaAnimales WHERE IDAnimal = ? LIMIT 1"), {idAnimal});
-    if (!fila) return QStringLiteral("-");
-    return textoRaza(*fila, [&](const QVariant& idRaza) -> std::optional<QVariant> {
-        const auto raza = db.firstRow(QStringLiteral("SELECT NombreCorto FROM Razas WHERE IDRaza = ?"), {idRaza});
-        if (!raza) return std::nullopt;
-        return raza->value(QStringLiteral("NombreCorto"));
-    });
-}
-
-QHash<qint32, QString> RazasAnimales(db::Database& db) {
-    // Each breed id's first row, and each animal's first composition row, as the lookups
-    // of one animal find them.
-    QHash<qint64, QVariant> cortos;
-    auto r = db.query(QStringLiteral("SELECT IDRaza, NombreCorto FROM Razas ORDER BY rowid"));
-    while (r.next())
-        if (const auto id = claveEntera(r.value(0)); id && !cortos.contains(*id)) cortos.insert(*id, r.value(1));
-    const auto corto = [&](const QVariant& idRaza) -> std::optional<QVariant> {
-        if (!idRaza.isValid() || idRaza.isNull()) return std::nullopt;  // "= NULL" finds no breed
-        const auto id = claveEntera(idRaza);
-        if (!id) throw Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos."));
-        const auto it = cortos.constFind(*id);
-        if (it == cortos.constEnd()) return std::nullopt;
-        return *it;
-    };
-    QHash<qint32, QString> textos;
-    QSet<qint64> vistos;
-    auto q = db.query(QStringLiteral("SELECT IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
-                                     "IDRaza4, Num4, Den4 FROM RazaAnimales ORDER BY rowid"));
-    while (q.next()) {
-        const auto id = claveEntera(q.value(QStringLiteral("IDAnimal")));
-        if (!id || vistos.contains(*id)) continue;
-        vistos.insert(*id);
-        if (*id < std::numeric_limits<qint32>::min() || *id > std::numeric_limits<qint32>::max()) continue;
-        try {
-            textos.insert(qint32(*id), textoRaza(q.row(), corto));
-        } catch (const Error&) {
-            // Left to the lookup of one animal, which reports what it cannot read.
-        }
-    }
-    return textos;
-}
-
-QString Categoria(qint32 idAnimal, const QDate& proyeccion) {
-    const QString sinDatos = QStringLiteral("  -");
-    const auto fila = BaseFinca().firstRow(QStringLiteral("SELECT Sexo, Nacimiento FROM Animales WHERE IDAnimal = ?"),
-                                           {idAnimal});
-    if (!fila || !fila->value(QStringLiteral("Sexo")).isValid() || !fila->value(QStringLiteral("Nacimiento")).isValid())
-        return sinDatos;
-    CCategoria categoria;
-    categoria.setIDAnimal(idAnimal);
-    categoria.setSexo(conv::toInt(fila->value(QStringLiteral("Sexo"))));
-    const QString nombre = categoria.CalculaNombreCategoria(proyeccion);
-    return nombre.isEmpty() ? sinDatos : nombre;
-}
-
-QString Categoria(qint32 idAnimal) {
-    const QVariant v = basFunciones::LeerFechasListado().value(QStringLiteral("Proyeccion"));
-    const QDate d = v.toDate();
-    return Categoria(idAnimal, d.isValid() ? d : QDate::currentDate());
+    p.paso = 4;
+    GenerarTabla(numero);
+    p.paso = 5;
+    if (abrirAsistente && !ventanas::abrirCon(QStringLiteral("frmReportes"), {})) MostrarModal(QStringLiteral("frmReportes"));
+    p.paso = 6;
+    personalizado().GenerarSeleccionados();
+    personalizado().FiltrarPersonalizado();
+    personalizado().LlenarTotales(QString());
+    p.paso = 7;
+    GenerarListado(numero);
+    personalizado().BorrarFiltro();
+    if (fListadoActual && !bListadoCancelado) p.ejecutar([&] { ventanas::mostrar(fListadoActual); });
 }
 
 }  // namespace corv::basListados

@@ -1,45 +1,56 @@
 #pragma once
-// The numbered listings: the run from launcher to page (PasosListados), the listing table
-// built from a view (GenerarTabla, GeneraTabla), the page writers and the listing viewer.
+// The numbered listings: the run from a launcher to the page (PasosListados), the listing
+// table built from its source (GenerarTabla, GeneraTabla), the dispatch to the writer and
+// the viewer (GenerarListado), the direct openers, and the page frame the writers share.
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 
+#include "listings/basListados.h"
+#include "listings/basListados_figuras.h"
 #include "platform/db/database.h"
+
+class QWidget;
 
 namespace corv {
 
-inline bool bModoListado = false;  // a listing table is being built or written
+// The viewer of the custom listing and of the custom reports' sub-listings, made on its
+// first use and kept.
+inline QPointer<QWidget> fListadoPersonalizado;
 
 namespace basListados {
 
-// What the run does for one listing number.
-struct DefinicionListado {
-    qint16 numero;
-    const char* fuente;     // view copied into Personalizado
-    bool dialogoPeriodo;    // the period dialog comes first
-    bool seleccion;         // the selected animals narrow the table
-    bool totales;           // Totales is filled
-    void (*escritor)();     // page writer
-    const char* titulo;     // caption of the listing window
-};
-
-// The definition of a listing number; nullptr when this version has none.
-const DefinicionListado* Definicion(qint16 numero);
-
-// Runs a numbered listing: builds Personalizado from its view, writes Informe.htm into the
-// user's data folder and shows it in the main window's viewer. A number this version does
-// not have says so and changes nothing.
+// Runs a numbered listing (1-111) all the way: dates, extra filters, the table from its
+// source, the selection, the totals, and the page in a new viewer (or its chart). A number
+// whose parts the program lacks says so before any dialog. One run at a time.
 void PasosListados(qint16 numero);
 
-// Builds Personalizado (and an empty Totales) from the listing's view.
+// Builds Personalizado (and an empty Totales) from the listing's source or builder.
 void GenerarTabla(qint16 numero);
-// Drops and rebuilds Personalizado from the view or table `fuente` (every column as text
-// of up to 255 characters, the view's names and order), then Totales and the computed
-// columns. A name that is no table or view of the farm is refused before anything changes.
+// Replaces Personalizado by the rows of the table or view `fuente` (every column as text of
+// up to 255 characters, the source's names and order) with its computed columns filled, in
+// one pass; then Totales, empty, with the same columns. A name that is no table or view of
+// the farm is refused before anything changes.
 void GeneraTabla(const QString& fuente);
-// Writes the page of the number and shows it under the listing's caption.
+// Runs the writer of the number and captions its viewer (fListadoActual), which takes the
+// page; the special numbers ask first (2, 55-61) or write elsewhere (35, 69).
 void GenerarListado(qint16 numero);
+
+// The direct openers: predefined criteria (and dates) written by basReportes's routine
+// "CrearFiltrosPredefinidos", the listing written, the criteria cleared, the viewer shown.
+void GenerarListadoDirecto(qint16 numero, bool verFiltro, bool pedirPeriodo);
+void GenerarListadoDirectoConTabla(qint16 numero, bool verFiltro, bool abrirAsistente, bool pedirPeriodo);
+
+// Shows a window registered under `nombre` as a modal dialog: `antes` prepares it, `despues`
+// reads its answers before it goes. The dialog's result (QDialog::Accepted...); -1 when the
+// name has no factory.
+int MostrarModal(const QString& nombre, const std::function<void(QWidget&)>& antes = {},
+                 const std::function<void(QWidget&)>& despues = {});
+
+// "Esta opción no está disponible todavía."
+void NoDisponible();
 
 // The farm's own name of a table or view (any letter case, brackets allowed); "" when the
 // farm has none.
@@ -47,28 +58,23 @@ QString FuenteExistente(db::Database& db, const QString& nombre);
 
 // The page file every listing writer writes.
 QString ArchivoInforme();
-// Shows the listing viewer on that page under the caption.
+// Shows the page now in Informe.htm in a new listing viewer under the caption.
 void MostrarListado(const QString& titulo);
+
+// ---- The page frame -----------------------------------------------------------------------
+
+// The head and header block of a listing page (the first line the writer writes).
+QString Encabezado(const QDate& actualizacion, bool proyeccion);
+// The mouse-over attributes of a clickable row or header cell, with their leading blank.
+QString AtributosFila();
+// The body rows of the totals table, from Totales by position; "" without rows.
+QString ArmarTotales();
+// A value as a page cell: "&nbsp;" for null or empty, a date "d-mmm-yyyy", else its text,
+// escaped.
+QString TextoHtm(const QVariant& valor);
 
 // Page writer of listings 1 and 79.
 void ListInventario();
-
-// Opening of a listing page: head, farm, owner, title and dates.
-QString Encabezado(const QDate& actualizacion, bool proyeccion);
-QString AtributosFila();
-// Body rows of the totals table, read from Totales.
-QString ArmarTotales();
-
-// Age in months as years and months: 27 -> "2.03", 130 -> "10.10".
-QString CalculeEdad(double meses);
-// Breed composition "50HO_50JE" of RazaAnimales; "-" when the animal has none.
-QString RazaAnimal(qint32 idAnimal);
-// The same for every animal with a composition row, in two statements; an animal whose row
-// cannot be read as numbers is left out (RazaAnimal reports it).
-QHash<qint32, QString> RazasAnimales(db::Database& db);
-// Category name at the projection date of the run; "  -" without sex or birth date.
-QString Categoria(qint32 idAnimal);
-QString Categoria(qint32 idAnimal, const QDate& proyeccion);
 
 }  // namespace basListados
 }  // namespace corv

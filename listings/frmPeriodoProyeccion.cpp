@@ -113,7 +113,7 @@ frmPeriodoProyeccion::frmPeriodoProyeccion(QWidget* parent) : QDialog(parent) {
     todo->addLayout(botones);
 
     connect(cmdIntervalo, &QPushButton::clicked, this, [this] { cmdIntervalo_Click(); });
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { this->cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
     Form_Load();
@@ -128,7 +128,7 @@ void frmPeriodoProyeccion::Form_Load() {
     ConfigurarForm();
 }
 
-void frmPeriodoProyeccion::Form_Activate() { ConfigurarForm(); }
+void frmPeriodoProyeccion::Form_Activate() {}
 
 bool frmPeriodoProyeccion::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();

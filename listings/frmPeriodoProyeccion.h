@@ -30,11 +30,13 @@ public:
     QPushButton* cmdCancelar;
 
     void Form_Load();
+    // Activation keeps what the user typed: the layout and the default dates are set when
+    // the dialog loads, not each time it comes back to the front.
     void Form_Activate();
     // Layout and default dates for iNumeroListado.
-    void ConfigurarForm();
+    virtual void ConfigurarForm();
     void cmdIntervalo_Click();
-    void cmdAceptar_Click();
+    virtual void cmdAceptar_Click();
     void cmdCancelar_Click();
 
 protected:

@@ -95,6 +95,15 @@ CREATE INDEX IX_Animales_NumAsoc ON Animales (NumAsoc);
 CREATE INDEX IX_Animales_IDMadre ON Animales (IDMadre);
 -- Counts and listings leave the straws out without reading the animals' rows.
 CREATE INDEX IX_Animales_EsPajilla ON Animales (EsPajilla);
+-- The inventory listings and the category of the herd read these columns, in name order,
+-- from this index alone: far fewer pages than the animals' wide rows.
+CREATE INDEX IX_Animales_Inventario ON Animales (EsPajilla, Nombre, IDAnimal, NombreAlterno, IDMadre, IDPadre,
+                                                Sexo, Color, Nacimiento, FechaIngresoGranja, Fechadesalida,
+                                                Presente, Rep);
+-- A parent's name by its number, from a small index instead of the parent's row.
+CREATE INDEX IX_Animales_IDNombre ON Animales (IDAnimal, Nombre);
+-- The date of the last change of the herd, read at the head of the listings.
+CREATE INDEX IX_Animales_Modificado ON Animales (Modificado);
 
 -- Entries into the farm; re-entries add further rows for the same animal.
 CREATE TABLE EntradaAnimales (

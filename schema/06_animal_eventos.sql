@@ -22,7 +22,8 @@ CREATE TABLE Secado (
     Modificado DATETIME DEFAULT {{AHORA}},
     GuidSecado TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_Secado_IDAnimal ON Secado (IDAnimal);
+-- With the date: the drying-off that ends a lactation is read from the index.
+CREATE INDEX IX_Secado_IDAnimal ON Secado (IDAnimal, Fecha);
 
 -- In-vitro production: fertilisations and oocytes per donor, recipients synchronised and
 -- their pregnancy checks per session.
@@ -316,6 +317,31 @@ CREATE TABLE VitTecnico (
     Modificado DATETIME DEFAULT {{AHORA}},
     Creado DATETIME DEFAULT {{AHORA}},
     GuidVitTecnico TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+
+-- The in-vitro sessions, embryo qualities and hormonal protocols, as far as the report
+-- filter's lists read them; the in-vitro windows complete them.
+CREATE TABLE VitSesionOPU (
+    IDVitSesionOPU INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDSesionOPU VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitSesionOPU TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitCalidadEmbrion (
+    IDVitCalidadEmbrion INTEGER PRIMARY KEY AUTOINCREMENT,
+    CalidadEmbrion VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitCalidadEmbrion TEXT COLLATE NOCASE DEFAULT {{GUID}}
+);
+CREATE TABLE VitProtocolo (
+    IDVitProtocolo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(255) COLLATE NOCASE_ES,
+    ProfesionalResponsable VARCHAR(255),
+    Modificado DATETIME DEFAULT {{AHORA}},
+    Creado DATETIME DEFAULT {{AHORA}},
+    GuidVitProtocolo TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 
 -- The letter of each birth year, for coded animal names (not synchronised).

@@ -69,29 +69,32 @@ WHERE a.Sexo <> 0 AND a.Nacimiento IS NOT NULL AND c.Maxima IS NOT NULL;
 -- Animal (the number), Nombre (the identification), NombreAlterno, Madre and Padre (names;
 -- "0" when unknown, shown as " -"), Raza and Categoria ("Calculado": filled by the listing
 -- calculator), Edad (months), Sexo (-1/0), Color, Fecha and Peso of the weighing (of two on
--- its day, the heavier). Both are read from the index of the weighings alone.
+-- its day, the heavier). The animals come from IX_Animales_Inventario in name order, the
+-- parents' names from IX_Animales_IDNombre and the weighing from the weighings' index: no
+-- animal's row is read. Dates compare as their ISO texts: on or before P is before P1.
 CREATE VIEW vw_ListInventario AS
 SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        a.Nombre AS Nombre,
        a.NombreAlterno AS NombreAlterno,
-       coalesce((SELECT m.Nombre FROM Animales m WHERE m.IDAnimal = a.IDMadre), '0') AS Madre,
-       coalesce((SELECT s.Nombre FROM Animales s WHERE s.IDAnimal = a.IDPadre), '0') AS Padre,
+       coalesce((SELECT m.Nombre FROM Animales m INDEXED BY IX_Animales_IDNombre WHERE m.IDAnimal = a.IDMadre), '0') AS Madre,
+       coalesce((SELECT s.Nombre FROM Animales s INDEXED BY IX_Animales_IDNombre WHERE s.IDAnimal = a.IDPadre), '0') AS Padre,
        'Calculado' AS Raza,
        CAST(round((julianday(f.P) - julianday(a.Nacimiento)) / 30.416, 2) AS TEXT) AS Edad,
        CAST(a.Sexo AS TEXT) AS Sexo,
        a.Color AS Color,
-       (SELECT date(u.Fecha) FROM Pesajes u
-        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+       (SELECT substr(u.Fecha, 1, 10) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND u.Fecha < f.P1
         ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Fecha,
        (SELECT CAST(u.Peso AS TEXT) FROM Pesajes u
-        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND u.Fecha < f.P1
         ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Peso,
        'Calculado' AS Categoria
-FROM (SELECT coalesce((SELECT date(Proyeccion) FROM FechasListados LIMIT 1), today()) AS P) f
-INNER JOIN Animales a
+FROM (SELECT g.P AS P, date(g.P, '+1 day') AS P1
+      FROM (SELECT coalesce((SELECT date(Proyeccion) FROM FechasListados LIMIT 1), today()) AS P) g) f
+INNER JOIN Animales a INDEXED BY IX_Animales_Inventario
     ON a.EsPajilla = 0
-   AND (a.FechaIngresoGranja IS NULL OR date(a.FechaIngresoGranja) <= f.P)
-   AND (a.Fechadesalida IS NULL OR date(a.Fechadesalida) > f.P)
+   AND (a.FechaIngresoGranja IS NULL OR a.FechaIngresoGranja < f.P1)
+   AND (a.Fechadesalida IS NULL OR a.Fechadesalida >= f.P1)
 ORDER BY a.Nombre;
 
 -- Inventory by paddock (listing 79, run without the period dialog): the animals present
@@ -100,21 +103,21 @@ CREATE VIEW vw_ListInventarioVisible AS
 SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        a.Nombre AS Nombre,
        a.NombreAlterno AS NombreAlterno,
-       coalesce((SELECT m.Nombre FROM Animales m WHERE m.IDAnimal = a.IDMadre), '0') AS Madre,
-       coalesce((SELECT s.Nombre FROM Animales s WHERE s.IDAnimal = a.IDPadre), '0') AS Padre,
+       coalesce((SELECT m.Nombre FROM Animales m INDEXED BY IX_Animales_IDNombre WHERE m.IDAnimal = a.IDMadre), '0') AS Madre,
+       coalesce((SELECT s.Nombre FROM Animales s INDEXED BY IX_Animales_IDNombre WHERE s.IDAnimal = a.IDPadre), '0') AS Padre,
        'Calculado' AS Raza,
        CAST(round((julianday(f.P) - julianday(a.Nacimiento)) / 30.416, 2) AS TEXT) AS Edad,
        CAST(a.Sexo AS TEXT) AS Sexo,
        a.Color AS Color,
-       (SELECT date(u.Fecha) FROM Pesajes u
-        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+       (SELECT substr(u.Fecha, 1, 10) FROM Pesajes u
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND u.Fecha < f.P1
         ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Fecha,
        (SELECT CAST(u.Peso AS TEXT) FROM Pesajes u
-        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND date(u.Fecha) <= f.P
+        WHERE u.IDAnimal = a.IDAnimal AND u.Peso > 0 AND u.Fecha < f.P1
         ORDER BY u.Fecha DESC, u.Peso DESC, u.rowid DESC LIMIT 1) AS Peso,
        'Calculado' AS Categoria
-FROM (SELECT today() AS P) f
-INNER JOIN Animales a ON a.Presente <> 0 AND a.EsPajilla = 0
+FROM (SELECT today() AS P, date(today(), '+1 day') AS P1) f
+INNER JOIN Animales a INDEXED BY IX_Animales_Inventario ON a.Presente <> 0 AND a.EsPajilla = 0
 ORDER BY a.Nombre;
 
 -- The animals present on the farm at the final date of FechasListados (today while it has

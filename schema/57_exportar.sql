@@ -72,7 +72,8 @@ CREATE TABLE Destetes (
     Creado DATETIME DEFAULT {{AHORA}},
     GuidDestete TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
-CREATE INDEX IX_Destetes_IDAnimal ON Destetes (IDAnimal);
+-- With the date: the latest weaning of an animal on or before a date is read from the index.
+CREATE INDEX IX_Destetes_IDAnimal ON Destetes (IDAnimal, Fecha);
 
 -- Breed composition: the share of breed k is Numk / Denk.
 CREATE TABLE RazaAnimales (

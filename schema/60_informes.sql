@@ -65,11 +65,15 @@ CREATE TABLE FiltroPersonalizado (
     Nombre VARCHAR(255) COLLATE NOCASE_ES
 );
 CREATE TABLE FiltroPersonalizadoDetalle (
+    IDFiltroPersonalizadoDetalle INTEGER PRIMARY KEY AUTOINCREMENT,
     IDFiltroPersonalizado INTEGER,
     Subsistema VARCHAR(255),
     Item VARCHAR(255),
     Tipo INTEGER,
-    Valor VARCHAR(255)
+    Valor VARCHAR(255),
+    Creado DATETIME DEFAULT {{AHORA}},
+    Modificado DATETIME DEFAULT {{AHORA}},
+    GuidFiltroPersonalizadoDetalle TEXT COLLATE NOCASE DEFAULT {{GUID}}
 );
 CREATE INDEX IX_FiltroPersonalizadoDetalle_ID ON FiltroPersonalizadoDetalle (IDFiltroPersonalizado);
 -- Custom fields: a caption and the expression that computes it.

@@ -15,12 +15,21 @@ PageElement elementFrom(const QJsonObject& o) {
     e.tag = o.value(QLatin1String("tag")).toString();
     e.id = o.value(QLatin1String("id")).toString();
     e.name = o.value(QLatin1String("name")).toString();
+    e.position = o.value(QLatin1String("position")).toInt(-1);
     const QJsonObject attrs = o.value(QLatin1String("attributes")).toObject();
     for (auto it = attrs.begin(); it != attrs.end(); ++it) e.attributes.insert(it.key(), it.value().toString());
     return e;
 }
 
 }  // namespace
+
+QString PageElement::attribute(const QString& name) const {
+    const auto exacto = attributes.constFind(name);
+    if (exacto != attributes.constEnd()) return *exacto;
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
 
 PageEvent PageEvent::fromJson(const QByteArray& json) {
     PageEvent ev;
@@ -31,6 +40,7 @@ PageEvent PageEvent::fromJson(const QByteArray& json) {
     ev.source = elementFrom(o.value(QLatin1String("source")).toObject());
     ev.innerText = o.value(QLatin1String("innerText")).toString();
     ev.value = o.value(QLatin1String("value")).toString();
+    ev.number = o.value(QLatin1String("number")).toInt();
     for (const auto& p : o.value(QLatin1String("parents")).toArray()) ev.parents << elementFrom(p.toObject());
     return ev;
 }
@@ -65,6 +75,34 @@ void MemoryDocument::setInnerText(const QString& idOrName, const QString& text) 
 }
 QString MemoryDocument::attribute(const QString& idOrName, const QString& attr) {
     return get(idOrName).attributes.value(attr);
+}
+QStringList MemoryDocument::cellTexts(const QString& idOrName) { return get(idOrName).cells; }
+QStringList MemoryDocument::firstChildValues(const QString& idOrName) { return get(idOrName).cellValues; }
+
+QList<QStringList> MemoryDocument::bodyRows(const QString& idOrName, const QList<int>& columns) {
+    const Element& e = get(idOrName);
+    if (columns.isEmpty()) return e.rows;
+    QList<QStringList> r;
+    for (const QStringList& fila : e.rows) {
+        QStringList celdas;
+        for (int c : columns) celdas << (c >= 0 && c < fila.size() ? fila[c] : QString());
+        r << celdas;
+    }
+    return r;
+}
+
+QList<PageElement> MemoryDocument::allElements() {
+    QList<PageElement> r;
+    r << PageElement{QStringLiteral("HTML"), {}, {}, {}, 0};
+    for (const Element& e : elements_) r << PageElement{e.tag, e.id, e.name, e.attributes, int(r.size())};
+    return r;
+}
+
+QString MemoryDocument::sourceInnerHtml(int eventNumber, int levelsUp) {
+    const auto it = eventHtml_.constFind(eventNumber);
+    if (it == eventHtml_.constEnd() || levelsUp < 0 || levelsUp >= it->size())
+        throw Error(nerr::ObjectNotSet, QStringLiteral("La página no conserva el elemento del evento"));
+    return it->at(levelsUp);
 }
 
 }  // namespace corv::web

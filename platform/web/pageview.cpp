@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/core/error.h"
+#include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 
 namespace corv::web {
@@ -29,12 +30,15 @@ namespace {
 const char* const kBridgeName = "corvPuente";
 
 // Listens in the capture phase so a page handler that stops an event cannot hide it.
-// Events raised before the channel is ready are queued and sent once it is.
+// Events raised before the channel is ready are queued and sent once it is. Each event
+// gets a number, and the page keeps the source element of the last ones under it, so a
+// later read can start from that element (window.__corvFuente).
 const char* const kBridgeScript = R"JS(
 (function () {
   if (window.__corvPuenteListo) return;
   window.__corvPuenteListo = true;
-  var puente = null, pendientes = [];
+  var puente = null, pendientes = [], numero = 0, fuentes = {};
+  window.__corvFuente = function (n) { return fuentes[n] || null; };
   function enviar(m) { if (puente) puente.post(m); else pendientes.push(m); }
   function datos(el) {
     var attrs = {};
@@ -49,10 +53,13 @@ const char* const kBridgeScript = R"JS(
     var padres = [];
     for (var p = el.parentElement; p; p = p.parentElement) padres.push(datos(p));
     var v = el.value;
+    numero++;
+    fuentes[numero] = el;
+    delete fuentes[numero - 64];
     return JSON.stringify({ kind: e.type, keyCode: e.keyCode || e.which || 0, source: datos(el),
                             innerText: el.innerText || '',
                             value: (v === undefined || v === null) ? '' : String(v),
-                            parents: padres });
+                            parents: padres, number: numero });
   }
   ['click', 'dblclick', 'keyup', 'change', 'input', 'submit'].forEach(function (k) {
     document.addEventListener(k, function (e) { enviar(evento(e)); }, true);
@@ -66,19 +73,65 @@ const char* const kBridgeScript = R"JS(
 })();
 )JS";
 
-// One element operation; the arguments arrive as a JSON array literal, never as raw text.
+// One element operation; the arguments arrive as a JSON array literal, never as raw text:
+// [operation, id or name, argument, scope event number, scope anchor id].
 const char* const kElementScript = R"JS(
 (function (a) {
-  var el = a[1] ? document.getElementById(a[1]) : null;
-  if (!el && a[1]) { var n = document.getElementsByName(a[1]); el = n.length ? n[0] : null; }
+  function todos(id) { return document.querySelectorAll('[id="' + CSS.escape(id) + '"]'); }
+  function despues(x, y) {
+    return x === y || (x.compareDocumentPosition(y) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;
+  }
+  function buscar(id) {
+    if (!id) return null;
+    var fuente = (a[3] && window.__corvFuente) ? window.__corvFuente(a[3]) : null;
+    if (fuente && a[4]) {
+      var anclas = todos(a[4]), inicio = null;
+      for (var i = 0; i < anclas.length && despues(anclas[i], fuente); i++) inicio = anclas[i];
+      if (inicio) {
+        var c = todos(id);
+        for (var j = 0; j < c.length; j++) if (despues(inicio, c[j])) return c[j];
+      }
+    }
+    var el = document.getElementById(id);
+    if (!el) { var n = document.getElementsByName(id); el = n.length ? n[0] : null; }
+    return el;
+  }
+  function valor(x) { return (x && x.value !== undefined && x.value !== null) ? String(x.value) : ''; }
+  function texto(x) { return x.innerText === undefined ? x.textContent : x.innerText; }
+  if (a[0] === 'allElements') {
+    var t = document.getElementsByTagName('*'), l = [];
+    for (var k = 0; k < t.length; k++)
+      l.push({ tag: t[k].tagName || '', id: t[k].id || '', name: t[k].getAttribute('name') || '', position: k });
+    return JSON.stringify({ found: true, result: l });
+  }
+  if (a[0] === 'sourceInnerHtml') {
+    var s = window.__corvFuente ? window.__corvFuente(a[3]) : null;
+    for (var u = 0; s && u < a[2]; u++) s = s.parentElement;
+    return JSON.stringify(s ? { found: true, result: s.innerHTML } : { found: false });
+  }
+  var el = buscar(a[1]);
   if (!el) return JSON.stringify({ found: false });
   var r = null;
   switch (a[0]) {
-    case 'value': r = (el.value === undefined || el.value === null) ? '' : String(el.value); break;
+    case 'value': r = valor(el); break;
     case 'setValue': el.value = a[2]; break;
     case 'innerText': r = el.innerText; break;
     case 'setInnerText': el.innerText = a[2]; break;
     case 'attribute': r = el.getAttribute(a[2]); break;
+    case 'cellTexts': r = Array.prototype.map.call(el.children, texto); break;
+    case 'firstChildValues':
+      r = Array.prototype.map.call(el.children, function (c) { return valor(c.firstElementChild); });
+      break;
+    case 'bodyRows':
+      r = [];
+      var cuerpo = el.tBodies && el.tBodies.length ? el.tBodies[0] : null;
+      for (var f = 0; cuerpo && f < cuerpo.rows.length; f++) {
+        var hijos = cuerpo.rows[f].children, fila = [];
+        if (a[2].length === 0) for (var h = 0; h < hijos.length; h++) fila.push(texto(hijos[h]));
+        else a[2].forEach(function (c) { fila.push(c >= 0 && c < hijos.length ? texto(hijos[c]) : null); });
+        r.push(fila);
+      }
+      break;
   }
   return JSON.stringify({ found: true, result: r });
 })(%1)
@@ -119,7 +172,15 @@ PageView::PageView(QWidget* parent) : QWidget(parent), channel_(new QWebChannel(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     channel_->registerObject(QString::fromLatin1(kBridgeName), bridge_);
-    connect(bridge_, &PageBridge::received, this, &PageView::pageEvent);
+    // A page from elsewhere (an address on the web) reaches no handler of the program.
+    // Queued: a handler that reads the page waits for script answers, which never come
+    // while the channel's own message is still being delivered.
+    connect(
+        bridge_, &PageBridge::received, this,
+        [this](const PageEvent& e) {
+            if (isLocalPage()) emit pageEvent(e);
+        },
+        Qt::QueuedConnection);
 }
 
 QWebEngineView* PageView::view() const {
@@ -222,19 +283,53 @@ QVariant PageView::evaluate(const QString& script, int timeoutMs) {
     return r.value_or(QVariant());
 }
 
-QString PageView::elementCall(const char* op, const QString& idOrName, const QString& arg) {
-    const QJsonArray args{QString::fromLatin1(op), idOrName, arg};
+bool PageView::isLocalPage() const {
+    if (!view_) return false;
+    const QUrl u = view_->url();
+    // HTML the program gave itself counts as its own page until the page goes elsewhere.
+    if (lastWasHtml_ && (u == lastBase_ || u.scheme() == QLatin1String("data") || u == QUrl(QStringLiteral("about:blank"))))
+        return true;
+    if (!u.isLocalFile()) return false;
+    const QString ruta = QFileInfo(u.toLocalFile()).canonicalFilePath();
+    if (ruta.isEmpty()) return false;
+    for (const QString& carpeta : {paths::programDir(), paths::dataDir()}) {
+        const QString base = QFileInfo(carpeta).canonicalFilePath();
+        if (!base.isEmpty() && ruta.startsWith(base + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
+QJsonValue PageView::elementCall(const char* op, const QString& idOrName, const QJsonValue& arg) {
+    // Only the program's own pages are read or written from C++.
+    if (!isLocalPage())
+        throw Error(nerr::ObjectNotSet, QStringLiteral("La página mostrada no es una página del programa"));
+    const QJsonArray args{QString::fromLatin1(op), idOrName, arg, scopeEvent_, scopeAnchor_};
     const QString script = QString::fromUtf8(kElementScript)
                                .arg(QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact)));
-    const QVariant r = evaluate(script);
+    // The page engine now and then never answers a script call; every operation here gives
+    // the same result run twice, so an unanswered one is asked once more.
+    QVariant r = evaluate(script, 5000);
+    if (!r.isValid()) r = evaluate(script);
     if (!r.isValid())
         throw Error(nerr::ObjectNotSet, QStringLiteral("La página no respondió"));
     const QJsonObject o = QJsonDocument::fromJson(r.toString().toUtf8()).object();
     if (!o.value(QLatin1String("found")).toBool())
         throw Error(nerr::ObjectNotSet, QStringLiteral("No existe el elemento '%1' en la página").arg(idOrName));
-    const QJsonValue v = o.value(QLatin1String("result"));
+    return o.value(QLatin1String("result"));
+}
+
+QString PageView::textCall(const char* op, const QString& idOrName, const QString& arg) {
+    const QJsonValue v = elementCall(op, idOrName, arg);
     return v.isString() ? v.toString() : QString();
 }
+
+namespace {
+QStringList texts(const QJsonValue& v) {
+    QStringList l;
+    for (const QJsonValue& x : v.toArray()) l << (x.isString() ? x.toString() : QString());
+    return l;
+}
+}  // namespace
 
 bool PageView::exists(const QString& idOrName) {
     try {
@@ -245,16 +340,69 @@ bool PageView::exists(const QString& idOrName) {
     }
 }
 
-QString PageView::value(const QString& idOrName) { return elementCall("value", idOrName); }
+QString PageView::value(const QString& idOrName) { return textCall("value", idOrName); }
 void PageView::setValue(const QString& idOrName, const QString& text) {
     elementCall("setValue", idOrName, text);
 }
-QString PageView::innerText(const QString& idOrName) { return elementCall("innerText", idOrName); }
+QString PageView::innerText(const QString& idOrName) { return textCall("innerText", idOrName); }
 void PageView::setInnerText(const QString& idOrName, const QString& text) {
     elementCall("setInnerText", idOrName, text);
 }
 QString PageView::attribute(const QString& idOrName, const QString& attr) {
-    return elementCall("attribute", idOrName, attr);
+    return textCall("attribute", idOrName, attr);
+}
+
+QStringList PageView::cellTexts(const QString& idOrName) { return texts(elementCall("cellTexts", idOrName)); }
+QStringList PageView::firstChildValues(const QString& idOrName) {
+    return texts(elementCall("firstChildValues", idOrName));
+}
+
+QList<QStringList> PageView::bodyRows(const QString& idOrName, const QList<int>& columns) {
+    QJsonArray cols;
+    for (int c : columns) cols.append(c);
+    QList<QStringList> filas;
+    for (const QJsonValue& f : elementCall("bodyRows", idOrName, cols).toArray()) filas << texts(f);
+    return filas;
+}
+
+QList<PageElement> PageView::allElements() {
+    QList<PageElement> l;
+    for (const QJsonValue& v : elementCall("allElements", QString()).toArray()) {
+        const QJsonObject o = v.toObject();
+        PageElement e;
+        e.tag = o.value(QLatin1String("tag")).toString();
+        e.id = o.value(QLatin1String("id")).toString();
+        e.name = o.value(QLatin1String("name")).toString();
+        e.position = o.value(QLatin1String("position")).toInt(-1);
+        l << e;
+    }
+    return l;
+}
+
+QString PageView::address() { return url().toString(); }
+
+QString PageView::sourceInnerHtml(int eventNumber, int levelsUp) {
+    const int anterior = scopeEvent_;
+    scopeEvent_ = eventNumber;
+    QJsonValue v;
+    try {
+        v = elementCall("sourceInnerHtml", QString(), levelsUp);
+    } catch (...) {
+        scopeEvent_ = anterior;
+        throw;
+    }
+    scopeEvent_ = anterior;
+    return v.toString();
+}
+
+void PageView::setScope(int eventNumber, const QString& anchorId) {
+    scopeEvent_ = eventNumber;
+    scopeAnchor_ = anchorId;
+}
+
+void PageView::clearScope() {
+    scopeEvent_ = 0;
+    scopeAnchor_.clear();
 }
 
 QString PageView::html(int timeoutMs) {

@@ -2,7 +2,14 @@
 // An HTML page shown in the program, with its events brought back to C++.
 // A bridge script, injected into every document, reports click, dblclick, keyup, change,
 // input and submit events over a web channel; pageEvent() carries them.
-// Reads and writes of elements run page script and wait for its answer.
+// Reads and writes of elements run page script and wait for its answer, one script call
+// per read (a whole row or table in one).
+//
+// Only the program's own pages talk to C++: while the view shows anything but a file of
+// the program folder or the data folder (or HTML the program gave it), its events are
+// dropped and every element read or write fails with 91. A page from the web (a page that
+// a local page posted to, a link followed) can thus never drive the program.
+#include <QJsonValue>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -40,6 +47,17 @@ public:
     QString innerText(const QString& idOrName) override;
     void setInnerText(const QString& idOrName, const QString& text) override;
     QString attribute(const QString& idOrName, const QString& attr) override;
+    QStringList cellTexts(const QString& idOrName) override;
+    QStringList firstChildValues(const QString& idOrName) override;
+    QList<QStringList> bodyRows(const QString& idOrName, const QList<int>& columns = {}) override;
+    QList<PageElement> allElements() override;
+    QString address() override;
+    QString sourceInnerHtml(int eventNumber, int levelsUp = 0) override;
+    void setScope(int eventNumber, const QString& anchorId) override;
+    void clearScope() override;
+
+    // Whether the page shown is one of the program's own (see above).
+    bool isLocalPage() const;
 
     // The page's current HTML.
     QString html(int timeoutMs = 10000);
@@ -67,8 +85,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Calls the element helper of the bridge script; throws 91 for a missing element.
-    QString elementCall(const char* op, const QString& idOrName, const QString& arg = {});
+    // Calls the element helper of the bridge script; throws 91 for a missing element and
+    // for a page that is not the program's.
+    QJsonValue elementCall(const char* op, const QString& idOrName, const QJsonValue& arg = {});
+    QString textCall(const char* op, const QString& idOrName, const QString& arg = {});
     void installBridgeScript();
 
     mutable QWebEngineView* view_ = nullptr;
@@ -82,6 +102,8 @@ private:
     QUrl lastBase_;
     bool lastWasHtml_ = false;
     bool hidden_ = false;
+    int scopeEvent_ = 0;
+    QString scopeAnchor_;
 };
 
 // The object the page talks to; public only for the meta-object system.

@@ -22,6 +22,21 @@ EscritorReporte::EscritorReporte(const QString& ruta) : ruta_(ruta), archivo_(ru
 
 EscritorReporte::~EscritorReporte() { cerrar(); }
 
+std::unique_ptr<EscritorReporte> EscritorReporte::Continuar(const QString& ruta) {
+    std::unique_ptr<EscritorReporte> w(new EscritorReporte);
+    w->ruta_ = ruta;
+    w->archivo_.setFileName(ruta);
+    const QByteArray fin = "</BODY>\r\n</HTML>\r\n";
+    if (!w->archivo_.open(QIODevice::ReadWrite))
+        throw Error(nerr::DiskError, QStringLiteral("No se puede escribir el informe: ") + w->archivo_.errorString());
+    const qint64 tamano = w->archivo_.size();
+    if (tamano < fin.size() || !w->archivo_.seek(tamano - fin.size()) || w->archivo_.read(fin.size()) != fin)
+        throw Error(nerr::DiskError, QStringLiteral("El informe anterior no está completo."));
+    if (!w->archivo_.resize(tamano - fin.size()) || !w->archivo_.seek(tamano - fin.size()))
+        throw Error(nerr::DiskError, QStringLiteral("No se puede escribir el informe: ") + w->archivo_.errorString());
+    return w;
+}
+
 void EscritorReporte::linea(const QString& texto) {
     if (!archivo_.isOpen()) throw Error(nerr::DiskError, QStringLiteral("El informe no está abierto."));
     const QByteArray bytes = texto.toUtf8() + "\r\n";
@@ -95,12 +110,22 @@ QString EtiquetaLogo(const QString& ubicacion) {
            QStringLiteral("'>");
 }
 
-void GenerarReporte(qint16 tipo, qint16 sujeto) {
+void GenerarReporte(qint16 tipo, qint16 sujeto, bool capituloAnterior) {
     Procedimiento p(QStringLiteral("GenerarReporte"), kModulo);
     auto& par = g_parametrosInforme;
     p.paso = 1;
     std::unique_ptr<EscritorReporte> w;
-    if (!p.ejecutar([&] { w = std::make_unique<EscritorReporte>(RutaReporte()); })) return;
+    // A later chapter goes into the page the earlier ones wrote; without one, a page of its own.
+    bool continuar = false;
+    if (capituloAnterior) {
+        try {
+            w = EscritorReporte::Continuar(RutaReporte());
+            continuar = true;
+        } catch (const Error&) {
+            w.reset();
+        }
+    }
+    if (!continuar && !p.ejecutar([&] { w = std::make_unique<EscritorReporte>(RutaReporte()); })) return;
     par.g_iArchivoReporte = w.get();
     // The page is released on every way out, so the next run can write it again.
     struct Liberar {
@@ -115,69 +140,72 @@ void GenerarReporte(qint16 tipo, qint16 sujeto) {
     };
 
     p.paso = 2;
-    if (!escribir({QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"), QStringLiteral("<TITLE>Reporte</TITLE>"),
+    if (!continuar && !escribir({QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"), QStringLiteral("<TITLE>Reporte</TITLE>"),
                    QStringLiteral("<META http-equiv='Content-Type' content='text/html; charset=utf-8'>"),
                    QStringLiteral("<LINK rel='stylesheet' href='styles/Estilosj.css' type='text/css'>"),
                    QStringLiteral("</HEAD>")}))
         return;
 
-    p.paso = 3;
-    QString logo, encabezado, finca, propietario;
-    if (!p.ejecutar([&] {
-            auto& db = BaseFinca();
-            logo = parametro(db, QStringLiteral("Imagen"));
-            encabezado = parametro(db, QStringLiteral("TextoTitulo"));
-            const QString ver = parametro(db, QStringLiteral("verEncabezados"));
-            if (ver == QLatin1String("0")) logo.clear(), encabezado.clear();
-            else if (ver == QLatin1String("1")) logo.clear();
-            else if (ver == QLatin1String("2")) encabezado.clear();
-            logo = EtiquetaLogo(logo);
-        }))
-        return;
-
-    p.paso = 4;
-    if (!p.ejecutar([&] {
-            auto q = BaseFinca().query(QStringLiteral("SELECT Control, Valor FROM DatosFinca "
-                                                      "WHERE Control IN ('txtNomFinca', 'txtNomProp0')"));
-            while (q.next()) {
-                const QVariant v = q.value(QStringLiteral("Valor"));
-                if (q.value(QStringLiteral("Control")).toString() == QLatin1String("txtNomFinca"))
-                    finca = v.isValid() ? v.toString() : QStringLiteral("Sin Nombre");
-                else
-                    propietario = v.isValid() ? v.toString() : QStringLiteral("No especificado");
-            }
-        }))
-        return;
-
-    p.paso = 5;
-    const QString titulo = par.g_sTituloInforme.trimmed().isEmpty() ? QStringLiteral("Sin Titulo") : par.g_sTituloInforme;
-    QString periodo;
-    if (!p.ejecutar([&] { periodo = TextoPeriodo(tipo, par); })) return;
-    const QString hoy = fecha(QDate::currentDate());
-    if (!escribir({QStringLiteral("<BODY>"), QStringLiteral("<table width='90%' border='0'>"), QStringLiteral("<tr>"),
-                   QStringLiteral("<td>"), QStringLiteral("<H1>Finca: ") + esc(finca) + QStringLiteral("</H1>"),
-                   QStringLiteral("<P>") + esc(propietario) + QStringLiteral("</P>"),
-                   QStringLiteral("<H1>") + esc(titulo) + QStringLiteral("</H1>"),
-                   QStringLiteral("<TABLE border='1' width='100%'>")}))
-        return;
-    const std::pair<const char*, QString> fechas[] = {
-        {"Fecha de actualización :", hoy}, {"Fecha de impresión :", hoy}, {"Fecha de período :", periodo}};
-    for (const auto& [etiqueta, valor] : fechas)
-        if (!escribir({QStringLiteral("<TR>"),
-                       QStringLiteral("<TH  width='50%' align='right'>") + QString::fromUtf8(etiqueta) +
-                           QStringLiteral("</TH>"),
-                       QStringLiteral("<TD width='50%' align='right'>") + esc(valor) + QStringLiteral("</TD>"),
-                       QStringLiteral("</TR>")}))
+    // A later chapter keeps the head and header the first one wrote.
+    if (!continuar) {
+        p.paso = 3;
+        QString logo, encabezado, finca, propietario;
+        if (!p.ejecutar([&] {
+                auto& db = BaseFinca();
+                logo = parametro(db, QStringLiteral("Imagen"));
+                encabezado = parametro(db, QStringLiteral("TextoTitulo"));
+                const QString ver = parametro(db, QStringLiteral("verEncabezados"));
+                if (ver == QLatin1String("0")) logo.clear(), encabezado.clear();
+                else if (ver == QLatin1String("1")) logo.clear();
+                else if (ver == QLatin1String("2")) encabezado.clear();
+                logo = EtiquetaLogo(logo);
+            }))
             return;
-    if (!escribir({QStringLiteral("</TABLE>"), QStringLiteral("</td>"), QStringLiteral("<td width='50%'>"),
-                   QStringLiteral("<table border=0 align='center' height='100%' width='90%' >"), QStringLiteral("<tr>"),
-                   QStringLiteral("<td width='40%' height='100%' align='right' ><div align='right'>"), logo,
-                   QStringLiteral("</div></td>"), QStringLiteral("</tr>"), QStringLiteral("<tr>"),
-                   QStringLiteral("<td width='60%' height='100%' align='right'>"),
-                   QStringLiteral("<div align='right'><h3>") + esc(encabezado) + QStringLiteral("</h3></div></td>"),
-                   QStringLiteral("</tr></table>"), QStringLiteral("</td>"), QStringLiteral("</tr>"),
-                   QStringLiteral("</TABLE>")}))
-        return;
+
+        p.paso = 4;
+        if (!p.ejecutar([&] {
+                auto q = BaseFinca().query(QStringLiteral("SELECT Control, Valor FROM DatosFinca "
+                                                          "WHERE Control IN ('txtNomFinca', 'txtNomProp0')"));
+                while (q.next()) {
+                    const QVariant v = q.value(QStringLiteral("Valor"));
+                    if (q.value(QStringLiteral("Control")).toString() == QLatin1String("txtNomFinca"))
+                        finca = v.isValid() ? v.toString() : QStringLiteral("Sin Nombre");
+                    else
+                        propietario = v.isValid() ? v.toString() : QStringLiteral("No especificado");
+                }
+            }))
+            return;
+
+        p.paso = 5;
+        const QString titulo = par.g_sTituloInforme.trimmed().isEmpty() ? QStringLiteral("Sin Titulo") : par.g_sTituloInforme;
+        QString periodo;
+        if (!p.ejecutar([&] { periodo = TextoPeriodo(tipo, par); })) return;
+        const QString hoy = fecha(QDate::currentDate());
+        if (!escribir({QStringLiteral("<BODY>"), QStringLiteral("<table width='90%' border='0'>"), QStringLiteral("<tr>"),
+                       QStringLiteral("<td>"), QStringLiteral("<H1>Finca: ") + esc(finca) + QStringLiteral("</H1>"),
+                       QStringLiteral("<P>") + esc(propietario) + QStringLiteral("</P>"),
+                       QStringLiteral("<H1>") + esc(titulo) + QStringLiteral("</H1>"),
+                       QStringLiteral("<TABLE border='1' width='100%'>")}))
+            return;
+        const std::pair<const char*, QString> fechas[] = {
+            {"Fecha de actualización :", hoy}, {"Fecha de impresión :", hoy}, {"Fecha de período :", periodo}};
+        for (const auto& [etiqueta, valor] : fechas)
+            if (!escribir({QStringLiteral("<TR>"),
+                           QStringLiteral("<TH  width='50%' align='right'>") + QString::fromUtf8(etiqueta) +
+                               QStringLiteral("</TH>"),
+                           QStringLiteral("<TD width='50%' align='right'>") + esc(valor) + QStringLiteral("</TD>"),
+                           QStringLiteral("</TR>")}))
+                return;
+        if (!escribir({QStringLiteral("</TABLE>"), QStringLiteral("</td>"), QStringLiteral("<td width='50%'>"),
+                       QStringLiteral("<table border=0 align='center' height='100%' width='90%' >"), QStringLiteral("<tr>"),
+                       QStringLiteral("<td width='40%' height='100%' align='right' ><div align='right'>"), logo,
+                       QStringLiteral("</div></td>"), QStringLiteral("</tr>"), QStringLiteral("<tr>"),
+                       QStringLiteral("<td width='60%' height='100%' align='right'>"),
+                       QStringLiteral("<div align='right'><h3>") + esc(encabezado) + QStringLiteral("</h3></div></td>"),
+                       QStringLiteral("</tr></table>"), QStringLiteral("</td>"), QStringLiteral("</tr>"),
+                       QStringLiteral("</TABLE>")}))
+            return;
+    }
 
     p.paso = 6;
     const FamiliaInforme familia = familias().value({claveTipo(tipo), sujeto});

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "comun/ParametrosInforme.h"
 
@@ -22,6 +23,10 @@ class EscritorReporte {
 public:
     // Fails with corv::Error 3043 when the file cannot be opened for writing.
     explicit EscritorReporte(const QString& ruta);
+    // Opens a finished page to add to it: its closing lines (</BODY>, </HTML>) are taken
+    // off, and what is written next goes before the end the caller writes again. A file
+    // that is missing or holds no finished page fails with 3043.
+    static std::unique_ptr<EscritorReporte> Continuar(const QString& ruta);
     ~EscritorReporte();
     EscritorReporte(const EscritorReporte&) = delete;
     EscritorReporte& operator=(const EscritorReporte&) = delete;
@@ -33,6 +38,7 @@ public:
     const QString& ruta() const { return ruta_; }
 
 private:
+    EscritorReporte() = default;
     QString ruta_;
     QFile archivo_;
 };
@@ -56,7 +62,10 @@ QString RutaReporte();
 
 // Writes the whole page for the run's parameters (g_parametrosInforme) and the criteria
 // in Filtro. A pair without a family writes the head, the header and the end alone.
-void GenerarReporte(qint16 tipo, qint16 sujeto);
+// With `capituloAnterior` (a custom report's later chapter) the page that an earlier
+// chapter of the same report wrote is kept and this chapter's body is added to it; without
+// such a page the whole page is written.
+void GenerarReporte(qint16 tipo, qint16 sujeto, bool capituloAnterior = false);
 
 // The "Fecha de período" text of the header: breed-class, sire and parity runs from the
 // initial date to the final date, custom reports the final date alone, every other kind

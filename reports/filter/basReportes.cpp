@@ -1,15 +1,31 @@
 #include "reports/filter/basReportes.h"
 
+#include <vector>
+
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "comun/basFunciones_sincronizacion.h"
+#include "listings/CCampoPersonalizado.h"
 #include "listings/CPersonalizado.h"
 
 namespace corv::basReportes {
 namespace {
-const QString kModulo = QStringLiteral("basReportes");
-}
 
-void IniciarReportes(bool& bCargarFiltro, bool /*bGuardarFiltro*/, qint32 lIDFiltroPersonalizado) {
+const QString kModulo = QStringLiteral("basReportes");
+
+// The module's state between the wizard's opening and its finish.
+std::vector<CriterioFiltro>& predefinidos() {
+    static std::vector<CriterioFiltro> v;
+    return v;
+}
+bool g_guardar = false;
+qint32 g_idFiltro = -1;
+
+}  // namespace
+
+void IniciarReportes(bool& bCargarFiltro, bool bGuardarFiltro, qint32 lIDFiltroPersonalizado) {
+    g_guardar = bGuardarFiltro;
+    g_idFiltro = lIDFiltroPersonalizado;
     personalizado().BorrarFiltro();
     if (bCargarFiltro && lIDFiltroPersonalizado >= 0) {
         Procedimiento p(QStringLiteral("IniciarReportes"), kModulo);
@@ -22,9 +38,23 @@ void IniciarReportes(bool& bCargarFiltro, bool /*bGuardarFiltro*/, qint32 lIDFil
                                    "SELECT Subsistema, Item, Tipo, Valor FROM FiltroPersonalizadoDetalle "
                                    "WHERE IDFiltroPersonalizado = ?"),
                     {lIDFiltroPersonalizado});
-        });
-        bCargarFiltro = false;
+        }, {nerr::ObjectInvalid, nerr::ObjectNotSet});
     }
+    bCargarFiltro = false;
+    CrearFiltrosPredefinidos(true);
+}
+
+void AgregarFiltro(const CriterioFiltro& criterio) { predefinidos().push_back(criterio); }
+
+int FiltrosPredefinidos() { return int(predefinidos().size()); }
+
+void CrearFiltrosPredefinidos(bool escribirPeriodo) {
+    if (predefinidos().empty()) return;
+    for (const CriterioFiltro& c : predefinidos()) AgregarCriterio(c.Subsistema, c.Item, c.Valor, quint8(c.Tipo));
+    if (!escribirPeriodo) return;
+    Procedimiento p(QStringLiteral("CrearFiltrosPredefinidos"), kModulo);
+    p.paso = 1;
+    p.ejecutar([] { basFunciones::GuardarFechasListado(FechaProyeccionFiltro, FechaInicialFiltro, FechaProyeccionFiltro); });
 }
 
 void AgregarCriterio(const QString& subsistema, const QString& item, const QString& valor, int tipo) {
@@ -51,6 +81,19 @@ void QuitarCriterio(const QString& subsistema, const QString& item, const QStrin
     });
 }
 
-void LimpiarFiltro() { personalizado().BorrarFiltro(); }
+void GuardarFiltro() {
+    Procedimiento p(QStringLiteral("GuardarFiltro"), kModulo);
+    p.paso = 1;
+    if (g_guardar)
+        p.ejecutar([] { CFiltroPersonalizadoDetalle::instancia().InsertarFiltros(g_idFiltro); }, {nerr::ObjectInvalid});
+    g_guardar = false;
+}
+
+void LimpiarFiltro() {
+    predefinidos().clear();
+    personalizado().BorrarFiltro();
+}
+
+void CerrarFiltro() {}
 
 }  // namespace corv::basReportes

@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <tuple>
+#include <vector>
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
@@ -20,8 +22,14 @@
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
 #include "platform/ui/prompter.h"
+#include "comun/ParametrosInforme.h"
+#include "platform/core/paths.h"
 #include "reports/engine/basInformes_listas.h"
+#include "reports/engine/basInformes_reporte.h"
 #include "reports/filter/basReportes.h"
+#include "reports/ventanas/frmInforme.h"
+#include "reports/ventanas/frmPartos.h"
+#include "reports/ventanas/frmPeriodoInforme.h"
 
 namespace corv {
 namespace {
@@ -58,6 +66,18 @@ const std::vector<Subsistema>& subsistemas() {
          {{"Sesion OPU", "Sesión OPU"}, {"Donadora", "Donadora"}, {"Tipo Embrion", "Tipo Embrión"},
           {"Protocolo", "Protocolo"}, {"Tecnico", "Técnico"}}},
         {"Kardex", "Kárdex", {{"Elemento", "Elemento"}, {"CuentaKardex", "Cuenta Kardex"}}},
+    };
+    return s;
+}
+
+// What report mode offers: the criteria the reports evaluate (the population's and the
+// paddock's), nothing the reports would pass over.
+const std::vector<Subsistema>& subsistemasInforme() {
+    static const std::vector<Subsistema> s = {
+        {"Poblacion", "Población",
+         {{"Grupo", "Grupo"}, {"Identificación", "Identificación"}, {"Sexo", "Sexo"}, {"Toro Padre", "Toro Padre"},
+          {"Vaca Madre", "Vaca Madre"}, {"Familia", "Familia"}}},
+        {"Praderas", "Praderas", {{"Pradera", "Pradera"}}},
     };
     return s;
 }
@@ -106,7 +126,9 @@ Lista listaDe(const QString& item) {
     if (item == QStringLiteral("Categoría")) l.sql = QStringLiteral("SELECT Categorias.Nombre FROM Categorias");
     else if (item == QStringLiteral("Grupo")) l.sql = QStringLiteral("SELECT ListaGrupo.Descripcion FROM ListaGrupo");
     else if (item == QStringLiteral("Identificación"))
-        l.sql = QStringLiteral("SELECT Nombre FROM Animales WHERE Presente <> 0 AND EsPajilla = 0");
+        // The animals present, in the saved query's order, by name (empty without a row).
+        l.sql = QStringLiteral("SELECT coalesce(a.Nombre, '') FROM sb_Presentes p "
+                               "LEFT JOIN Animales a ON a.IDAnimal = p.IDAnimal");
     else if (item == QStringLiteral("Sexo")) {
         l.todos = QStringLiteral("(Ambos)");
         fijos({"Machos", "Hembras"});
@@ -126,7 +148,8 @@ Lista listaDe(const QString& item) {
         l.sql = QStringLiteral("SELECT descripcion FROM ListaObsParto ORDER BY descripcion");
     else if (item == QStringLiteral("TipoParto")) l.sql = QStringLiteral("SELECT descripcion FROM TipoParto ORDER BY descripcion");
     else if (item == QStringLiteral("Lactante/Seca")) fijos({"Lactante", "Seca"});
-    else if (item == QStringLiteral("Identificación Pradera")) l.sql = QStringLiteral("SELECT Potreros.Nombre FROM Potreros");
+    else if (item == QStringLiteral("Identificación Pradera") || item == QStringLiteral("Pradera"))
+        l.sql = QStringLiteral("SELECT Potreros.Nombre FROM Potreros");
     else if (item == QStringLiteral("Origenes"))
         l.sql = QStringLiteral("SELECT Origen FROM EntradaAnimales WHERE Origen IS NOT NULL GROUP BY Origen ORDER BY Origen DESC");
     else if (item == QStringLiteral("Destinos")) l.sql = QStringLiteral("SELECT ListaDestino.Descripcion FROM ListaDestino");
@@ -177,7 +200,12 @@ frmReportes::frmReportes(QWidget* parent) : QDialog(parent) {
     auto* l1 = new QVBoxLayout(paso1);
     auto* tipo = new QGroupBox(QStringLiteral("Tipo"));
     auto* lt = new QVBoxLayout(tipo);
-    for (const char* t : {"Tiempo", "Productividad", "Número de parto"}) lt->addWidget(new QRadioButton(QString::fromUtf8(t)));
+    for (size_t k = 0; k < optTipo.size(); ++k) {
+        static const char* const kTipos[] = {"Tiempo", "Productividad", "Número de parto"};
+        optTipo[k] = new QRadioButton(QString::fromUtf8(kTipos[k]));
+        optTipo[k]->setObjectName(QStringLiteral("optTipo%1").arg(k + 1));
+        lt->addWidget(optTipo[k]);
+    }
     l1->addWidget(new QLabel(QStringLiteral("Seleccione el tipo de reporte que desea generar")));
     l1->addWidget(tipo);
 
@@ -223,7 +251,9 @@ frmReportes::frmReportes(QWidget* parent) : QDialog(parent) {
     for (const auto& n : numericos()) {
         QGridLayout* g = rejillas.value(QString::fromUtf8(n.subsistema));
         const int r = g->rowCount();
-        g->addWidget(new QLabel(QString::fromUtf8(n.etiqueta)), r, 0);
+        auto* etiqueta = new QLabel(QString::fromUtf8(n.etiqueta));
+        etiquetas_.insert(QString::fromUtf8(n.item), etiqueta);
+        g->addWidget(etiqueta, r, 0);
         std::array<QLineEdit*, 3> cajas{};
         for (int i = 0; i < 3; ++i) {
             cajas[i] = new QLineEdit;
@@ -252,10 +282,12 @@ frmReportes::frmReportes(QWidget* parent) : QDialog(parent) {
     auto* l3 = new QVBoxLayout(paso3);
     auto* cap = new QGroupBox(QStringLiteral("Capítulos"));
     auto* lcap = new QVBoxLayout(cap);
-    for (const char* t : {"Población", "Reproducción", "Producción"}) {
-        auto* c = new QCheckBox(QString::fromUtf8(t));
-        c->setChecked(true);
-        lcap->addWidget(c);
+    for (size_t k = 0; k < chkCapitulo.size(); ++k) {
+        static const char* const kCapitulos[] = {"Población", "Reproducción", "Producción"};
+        chkCapitulo[k] = new QCheckBox(QString::fromUtf8(kCapitulos[k]));
+        chkCapitulo[k]->setObjectName(QStringLiteral("chkCapitulo%1").arg(k + 1));
+        chkCapitulo[k]->setChecked(true);
+        lcap->addWidget(chkCapitulo[k]);
     }
     l3->addWidget(new QLabel(QStringLiteral("Seleccione los capítulos que desea incluir en el reporte")));
     l3->addWidget(cap);
@@ -310,6 +342,8 @@ frmReportes::frmReportes(QWidget* parent) : QDialog(parent) {
     connect(lstIncluir, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (bListaCargada) lstIncluir_Click(lstIncluir->row(it));
     });
+    connect(lstIncluir, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { lstIncluir_DblClick(lstIncluir->row(it)); });
     connect(chkGuardar, &QCheckBox::clicked, this, [this] { chkGuardar_Click(); });
     connect(chkInvertirSeleccion, &QCheckBox::clicked, this, [this] { chkInvertirSeleccion_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -334,7 +368,11 @@ void frmReportes::Form_Load() {
     cerrado_ = false;
     p.ejecutar([&] { basReportes::IniciarReportes(bCargarFiltro, bGuardarFiltro, lIDFiltroPersonalizado); },
                {3376, 3371, 3420, 91, 3265});
-    if (ModoListado()) {
+    prepararModo();
+    // Every subject's bounds come back now, not only when its tab is shown: "Terminar"
+    // rewrites every bound from the boxes, and the Kardex choice from its options.
+    CargarCriteriosCuantitativos();
+    if (modoListado_) {
         mostrarPaso(2);
         SeleccionarSubsistema(QStringLiteral("Poblacion"));
     } else {
@@ -344,8 +382,29 @@ void frmReportes::Form_Load() {
     cmdNext->setEnabled(true);
 }
 
+void frmReportes::prepararModo() {
+    modoListado_ = ModoListado();
+    const auto& lista = modoListado_ ? subsistemas() : subsistemasInforme();
+    while (tabSubSistema->count() > 0) tabSubSistema->removeTab(0);
+    for (const auto& s : lista) {
+        const int i = tabSubSistema->addTab(QString::fromUtf8(s.titulo));
+        tabSubSistema->setTabData(i, QString::fromUtf8(s.clave));
+        if (QString::fromUtf8(s.clave) == QStringLiteral("Reproduccion"))
+            tabSubSistema->setTabToolTip(i, QStringLiteral("Permite indicar aspectos reproductivos"));
+    }
+    // The reports select by all the criteria together: no inverted selection.
+    chkInvertirSeleccion->setVisible(modoListado_);
+    // Of the numeric bounds the reports read only the parity.
+    for (auto it = cuantitativos.cbegin(); it != cuantitativos.cend(); ++it) {
+        const bool visible = modoListado_ || it.key() == QStringLiteral("NumeroParto");
+        for (QLineEdit* caja : it.value()) caja->setVisible(visible);
+        if (QWidget* etiqueta = etiquetas_.value(it.key())) etiqueta->setVisible(visible);
+    }
+}
+
 void frmReportes::Form_Unload() {
     basReportes::LimpiarFiltro();
+    basReportes::CerrarFiltro();
     bCargarFiltro = false;
     bGuardarFiltro = false;
     lIDFiltroPersonalizado = -1;
@@ -403,7 +462,7 @@ void frmReportes::tabSubSistema_Click() {
 
 void frmReportes::AgregaTabs(const QString& subsistema) {
     while (tabCualitativos->count() > 0) tabCualitativos->removeTab(0);
-    for (const auto& s : subsistemas()) {
+    for (const auto& s : modoListado_ ? subsistemas() : subsistemasInforme()) {
         if (QString::fromUtf8(s.clave) != subsistema) continue;
         for (const auto& t : s.cualitativos) {
             const int i = tabCualitativos->addTab(QString::fromUtf8(t.titulo));
@@ -460,22 +519,41 @@ int frmReportes::ObtenerIdItemCuantitativo(const QString& valor) {
     return -1;
 }
 
+void frmReportes::AsignarCampoCuantitativo(const QString& subsistema, const QString& item, const QString& valor) {
+    // Only an item of the row's own subject has boxes to fill.
+    bool propio = false;
+    for (const auto& n : numericos())
+        if (QString::fromUtf8(n.subsistema) == subsistema && QString::fromUtf8(n.item) == item) propio = true;
+    const int i = ObtenerIdItemCuantitativo(valor);
+    if (!propio || i < 0) return;
+    cuantitativos.value(item)[size_t(i)]->setText(valor.mid(1));
+}
+
 void frmReportes::SeleccionadosCuantitativos() {
     Procedimiento p(QStringLiteral("SeleccionadosCuantitativos"), kObjeto);
     p.paso = 1;
     const QString s = SubsistemaActual();
     p.ejecutar([&] {
-        auto q = BaseFinca().query(QStringLiteral("SELECT Item, Valor FROM Filtro WHERE Subsistema = ? AND Tipo = 2"), {s});
+        auto q = BaseFinca().query(QStringLiteral("SELECT Subsistema, Item, Valor FROM Filtro WHERE Subsistema = ? AND Tipo = 2"),
+                                   {s});
+        while (q.next())
+            AsignarCampoCuantitativo(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    });
+}
+
+void frmReportes::CargarCriteriosCuantitativos() {
+    Procedimiento p(QStringLiteral("CargarCriteriosCuantitativos"), kObjeto);
+    p.paso = 1;
+    p.ejecutar([&] {
+        auto q = BaseFinca().query(QStringLiteral("SELECT Subsistema, Item, Valor FROM Filtro WHERE Tipo = 2 ORDER BY rowid"));
         while (q.next()) {
-            const QString item = q.value(0).toString();
-            const QString valor = q.value(1).toString();
-            // Only an item of the row's own subject has boxes to fill.
-            bool propio = false;
-            for (const auto& n : numericos())
-                if (QString::fromUtf8(n.subsistema) == s && QString::fromUtf8(n.item) == item) propio = true;
-            const int i = ObtenerIdItemCuantitativo(valor);
-            if (!propio || i < 0) continue;
-            cuantitativos.value(item)[i]->setText(valor.mid(1));
+            const QString s = q.value(0).toString(), item = q.value(1).toString(), valor = q.value(2).toString();
+            if (s == QStringLiteral("Kardex") && item == QStringLiteral("TablaSalud")) {
+                if (valor == QStringLiteral("Preventiva")) optPreventivaCurativa[0]->setChecked(true);
+                else if (valor == QStringLiteral("Curativa")) optPreventivaCurativa[1]->setChecked(true);
+                continue;
+            }
+            AsignarCampoCuantitativo(s, item, valor);
         }
     });
 }
@@ -511,7 +589,7 @@ void frmReportes::GuardarCriteriosCuantitativos() {
 bool frmReportes::txtCuantitativo_Validate(const QString& item, int indice) const {
     if (!cuantitativos.contains(item) || indice < 0 || indice > 2) return true;
     const QString t = cuantitativos.value(item)[indice]->text().trimmed();
-    if (t.isEmpty() || item == QStringLiteral("UltProdLeche")) return true;
+    if (t.isEmpty()) return true;
     bool ok = false;
     const double v = conv::toDouble(t, &ok);
     if (!ok) return false;
@@ -519,7 +597,7 @@ bool frmReportes::txtCuantitativo_Validate(const QString& item, int indice) cons
 }
 
 void frmReportes::txtCuantitativo_LostFocus(const QString& item, int indice) {
-    if (!cuantitativos.contains(item) || indice < 0 || indice > 2 || item == QStringLiteral("UltProdLeche")) return;
+    if (!cuantitativos.contains(item) || indice < 0 || indice > 2) return;
     const auto& cajas = cuantitativos.value(item);
     if (cajas[indice]->text().trimmed().isEmpty()) return;
     if (!txtCuantitativo_Validate(item, indice)) {
@@ -560,6 +638,14 @@ void frmReportes::lstIncluir_Click(int k) {
     bListaCargada = true;
 }
 
+void frmReportes::lstIncluir_DblClick(int) {
+    if (lstIncluir->count() == 0) return;
+    // The marks follow Filtro again, whatever the double click did to them.
+    bListaCargada = false;
+    for (int i = 0; i < lstIncluir->count(); ++i) marcar(lstIncluir, i, i == 0);
+    SeleccionadosLista();
+}
+
 void frmReportes::chkGuardar_Click() { txtNombre->setEnabled(chkGuardar->isChecked()); }
 
 void frmReportes::chkInvertirSeleccion_Click() { bInvertirSeleccion = !bInvertirSeleccion; }
@@ -571,6 +657,8 @@ void frmReportes::cmdNext_Click() {
     } else {
         if (vPaso < 3) mostrarPaso(vPaso + 1);
         cmdNext->setEnabled(vPaso != 3);
+        // The criteria step shows the selected subject's criteria, not an empty strip.
+        if (vPaso == 2 && tabCualitativos->count() == 0) tabSubSistema_Click();
     }
     cmdPrev->setEnabled(true);
 }
@@ -596,8 +684,46 @@ void frmReportes::reject() {
     if (!cerrado_) cmdCancel_Click();
 }
 
+bool frmReportes::PedirPeriodo(qint16 tipo) {
+    g_parametrosInforme.g_iModoInforme = tipo;
+    if (tipo != 3) {
+        frmPeriodoInforme periodo(this);
+        periodo.chkFiltro->hide();  // the wizard is the report's filter
+        periodo.exec();
+        return periodo.bResponse;
+    }
+    // The parity dialog starts from an empty Filtro and writes its own first parity row:
+    // the wizard's criteria stand aside meanwhile and come back whatever the answer.
+    std::vector<std::tuple<QVariant, QVariant, QVariant, QVariant>> filas;
+    Procedimiento p(QStringLiteral("cmdTerminar_Click"), kObjeto);
+    p.paso = 3;
+    if (!p.ejecutar([&] {
+            auto q = BaseFinca().query(QStringLiteral("SELECT Subsistema, Item, Tipo, Valor FROM Filtro ORDER BY rowid"));
+            while (q.next()) filas.emplace_back(q.value(0), q.value(1), q.value(2), q.value(3));
+        }))
+        return false;
+    bool aceptado = false;
+    {
+        frmPartos partos(this);
+        partos.setWindowTitle(QStringLiteral("Datos Partos"));
+        partos.chkFiltro->hide();
+        partos.exec();
+        aceptado = partos.bResponse;
+    }
+    p.ejecutar([&] {
+        auto& db = BaseFinca();
+        db::Transaction t(db);
+        db.exec(QStringLiteral("DELETE FROM Filtro"));
+        for (const auto& [s, i, t2, v] : filas)
+            db.exec(QStringLiteral("INSERT INTO Filtro (Subsistema, Item, Tipo, Valor) VALUES (?, ?, ?, ?)"), {s, i, t2, v});
+        t.commit();
+    });
+    return aceptado;
+}
+
 void frmReportes::cmdTerminar_Click() {
     Procedimiento p(QStringLiteral("cmdTerminar_Click"), kObjeto);
+    p.paso = 1;
     if (chkGuardar->isChecked()) {
         if (txtNombre->text().trimmed().isEmpty()) {
             ui::msgBox(QStringLiteral("Debe asociarle un nombre al listado"), ui::vbOKOnly, QString());
@@ -607,8 +733,37 @@ void frmReportes::cmdTerminar_Click() {
     } else {
         sTituloFiltro.clear();
     }
+
+    // A report needs its type, a chapter and its period before anything is written; without
+    // them the wizard stays as it is.
+    qint16 tipo = 0;
+    std::vector<qint16> capitulos;
+    if (!modoListado_) {
+        for (size_t k = 0; k < optTipo.size(); ++k)
+            if (tipo == 0 && optTipo[k]->isChecked()) tipo = qint16(k + 1);
+        for (size_t k = 0; k < chkCapitulo.size(); ++k)
+            if (chkCapitulo[k]->checkState() == Qt::Checked) capitulos.push_back(qint16(k + 1));
+        if (tipo == 0) {
+            ui::msgBox(QStringLiteral("Debe seleccionar el tipo de reporte que desea generar."), ui::vbExclamation,
+                       QStringLiteral("Informes"));
+            return;
+        }
+        if (capitulos.empty()) {
+            ui::msgBox(QStringLiteral("Debe seleccionar los capítulos que desea incluir en el reporte."),
+                       ui::vbExclamation, QStringLiteral("Informes"));
+            return;
+        }
+        for (qint16 c : capitulos)
+            if (!basInformes::FamiliaRegistrada(tipo, c)) {
+                ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+                return;
+            }
+        if (!PedirPeriodo(tipo)) return;
+    }
+
+    p.paso = 2;
     hide();
-    if (ModoListado()) {
+    if (modoListado_) {
         GuardarCriteriosCuantitativos();
         // Criteria this version cannot evaluate would otherwise pass for applied.
         bool pendientes = false;
@@ -623,13 +778,28 @@ void frmReportes::cmdTerminar_Click() {
                        ui::vbExclamation, QStringLiteral("Informes"));
         personalizado().GenerarSeleccionados();
         personalizado().FiltrarPersonalizado();
+    } else {
+        // The parity bounds are the only numeric criteria the reports read.
+        GuardarCriteriosCuantitativos();
+        // One page: the first chapter writes it, every later one adds its body.
+        p.paso = 3;
+        bool anterior = false;
+        for (qint16 c : capitulos) {
+            p.ejecutar([&] { basInformes::GenerarReporte(tipo, c, anterior); }, {nerr::ObjectInvalid});
+            anterior = true;
+        }
+        p.paso = 4;
+        p.ejecutar([&] { frmInforme::MostrarPrincipal(basInformes::RutaReporte(), QStringLiteral("Reportes"), std::move(turno)); });
     }
+    p.paso = 5;
+    p.ejecutar([] { basReportes::GuardarFiltro(); }, {nerr::ObjectInvalid});
     Form_Unload();
     accept();
 }
 
-void frmReportes::Mostrar(QWidget* parent) {
+void frmReportes::Mostrar(QWidget* parent, basListados::TurnoEjecucion turno) {
     frmReportes dlg(parent ? parent : g_frmPrincipal);
+    dlg.turno = std::move(turno);
     dlg.Form_Load();
     dlg.exec();
 }

@@ -35,6 +35,22 @@ frmInforme* frmInforme::Mostrar(const QString& ruta, basListados::TurnoEjecucion
     return visor;
 }
 
+frmInforme* frmInforme::MostrarPrincipal(const QString& ruta, const QString& titulo, basListados::TurnoEjecucion turno) {
+    auto* marco = g_frmPrincipal ? g_frmPrincipal->findChild<QMdiSubWindow*>(QStringLiteral("frmInforme")) : nullptr;
+    auto* visor = marco ? qobject_cast<frmInforme*>(marco->widget()) : nullptr;
+    if (!visor) {
+        visor = Mostrar(ruta, std::move(turno));
+        visor->setWindowTitle(titulo);
+        return visor;
+    }
+    visor->turno_ = std::move(turno);
+    marco->setWindowTitle(titulo);
+    marco->show();
+    visor->webInforme->navigate(QUrl::fromLocalFile(ruta));
+    ventanas::alFrente(visor);
+    return visor;
+}
+
 void frmInforme::Form_Resize() {
     Procedimiento p(QStringLiteral("Form_Resize"), kObjeto);
     p.paso = 1;

@@ -29,6 +29,10 @@ public:
     // A new viewer in the main window, sent to the page at `ruta`. The run's turn is held
     // until the page has loaded and is bound.
     static frmInforme* Mostrar(const QString& ruta, basListados::TurnoEjecucion turno = {});
+    // The main window's own viewer (the program-wide instance) under that caption, sent to
+    // the page at `ruta`, in front; a new viewer when there is no main window.
+    static frmInforme* MostrarPrincipal(const QString& ruta, const QString& titulo,
+                                        basListados::TurnoEjecucion turno = {});
 
     // The page view follows the window's inner size.
     void Form_Resize();

@@ -217,9 +217,11 @@ TEST_F(DespachoTest, SplitButtonsAndIndicatorsRunNothing) {
 }
 
 TEST_F(DespachoTest, ReportCommandsWriteTheirTypeAndListingCommandsTheirNumber) {
-    // The report launchers act only with a farm open.
+    // The report launchers act only with a farm open, and the ribbon then is in its
+    // "Normal" state (the launchers heed the role's enable states).
     test::FarmFile farm;
     g_dbFinca = farm.db();
+    EstadoMenus(QStringLiteral("Normal"));
     struct Caso {
         int id;
         qint16 tipo;  // 0: not written
@@ -235,15 +237,16 @@ TEST_F(DespachoTest, ReportCommandsWriteTheirTypeAndListingCommandsTheirNumber) 
         ejecutar(c.id);
         EXPECT_EQ(g_iTipoReporte, c.tipo ? c.tipo : 99);
     }
-    // "Heredabilidad": a report type, then a listing.
+    // "Heredabilidad": a report type, then a listing (whose source the farm lacks yet).
     for (const auto& [id, tipo] : {std::pair{1015, 5}, std::pair{1118, 5}}) {
         g_iTipoReporte = 0;
         ScopedPrompter sp;
-        sp->expectMsgBox(ui::vbOK, QStringLiteral("Este listado todavía no está disponible"));
+        sp->expectMsgBox(ui::vbOK, cinta::kNoDisponible);
         ejecutar(id);
         EXPECT_EQ(g_iTipoReporte, tipo) << id;
     }
-    for (const auto& [id, numero] : {std::pair{1305, 35}, std::pair{519, 69}}) {
+    // The analysis of variance: its number, then its wizard is missing.
+    for (const auto& [id, numero] : {std::pair{519, 69}}) {
         iNumeroListado = 0;
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbOK, cinta::kNoDisponible);

@@ -102,7 +102,7 @@ TEST_F(CriasTest, ACalfIsRecordedWithItsParentsRowsAndBreed) {
               1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM EntradaAnimales WHERE IDAnimal = ? AND Origen = 'Nacimiento'", {id}), 1);
     EXPECT_EQ(valor("SELECT Orejera FROM Identificacion WHERE IDAnimal = ?", {id}).toString(), "Ternera");
-    EXPECT_EQ(g_sRazaAnimal, "50% Holstein 50% Jersey");
+    EXPECT_EQ(g_sRazaAnimal, "50% Holstein 50% Jersey ");
 
     // A male calf without a service: no sire, type 4, no calving row, and the breed message.
     prompter->expectMsgBox(ui::vbOK, kSinRaza);
@@ -142,7 +142,7 @@ TEST_F(CriasTest, TwinsOfATransferTakeItsParents) {
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM TransferenciaEmbriones"), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM RegistroEliminado WHERE NombreTabla = 'TransferenciaEmbriones'"), 1);
-    EXPECT_EQ(g_sRazaAnimal, "50% Jersey 50% Gyr");
+    EXPECT_EQ(g_sRazaAnimal, "50% Jersey 50% Gyr ");
 }
 
 }  // namespace

@@ -6,15 +6,19 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 
+#include "app/RegistroVentanasApp.h"
 #include "comun/Globales.h"
+#include "comun/RegistroVentanas.h"
 #include "listings/CPersonalizado.h"
 #include "listings/basListados.h"
 #include "listings/basListados_filas.h"
 #include "listings/basListados_pasos.h"
+#include "listings/frmListado.h"
 #include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "platform/web/pageview.h"
@@ -32,11 +36,14 @@ protected:
         corv::g_dbFinca = farm.db();
         corv::bIdentificacionAlterna = false;
         corv::sTituloFiltro.clear();
+        corv::app::registrarVentanas();
         QFile::remove(bl::ArchivoInforme());
     }
     void TearDown() override {
+        delete corv::fListadoActual.data();
         corv::g_dbFinca.reset();
         corv::bIdentificacionAlterna = false;
+        corv::ventanas::olvidarTodas();
     }
 
     static QDate hoy() { return QDate::currentDate(); }
@@ -218,25 +225,34 @@ TEST_F(Listado79, BreedsReadForTheWholeTableAreEachAnimalsOwn) {
     EXPECT_EQ(razas, (QStringList{"50HO_50JE", "-", "100HO"}));
 }
 
-TEST_F(Listado79, TheMainWindowsViewerShowsThePageUnderTheListingsCaption) {
+TEST_F(Listado79, EachRunShowsItsPageInItsOwnViewerWhichKeepsIt) {
     QMainWindow principal;
-    auto* mdi = new QMdiArea(&principal);
-    principal.setCentralWidget(mdi);
-    auto* vista = new corv::web::PageView;
-    vista->setObjectName("webInforme");
-    QMdiSubWindow* ventana = mdi->addSubWindow(vista);
-    ventana->setObjectName("frmInforme");
-    ventana->hide();
     corv::g_frmPrincipal = &principal;
     animal(1000, "Una", true, hoy().addYears(-3));
     bl::PasosListados(79);
-    corv::g_frmPrincipal = nullptr;
-    EXPECT_EQ(ventana->windowTitle(), "Inventario por Potrero");
-    EXPECT_TRUE(ventana->isVisible() || !principal.isVisible());
-    ASSERT_TRUE(vista->waitForLoad());
-    EXPECT_EQ(vista->url().toLocalFile(), bl::ArchivoInforme());
-    EXPECT_TRUE(vista->html().contains("Animal000000001000"));
+    QPointer<QWidget> primero = corv::fListadoActual.data();
+    auto* visor = qobject_cast<frmListado*>(primero.data());
+    ASSERT_TRUE(visor);
+    EXPECT_EQ(visor->windowTitle(), "Inventario por Potrero");
+    EXPECT_TRUE(visor->isVisible());
+    ASSERT_TRUE(visor->webListado->waitForLoad());
+    EXPECT_TRUE(visor->webListado->html().contains("Animal000000001000"));
     EXPECT_NE(principal.cursor().shape(), Qt::WaitCursor);  // the pointer is back
+
+    // A second run: a new viewer; the first keeps its page although Informe.htm changed.
+    animal(2000, "Dos", false, hoy().addYears(-2));
+    bl::PasosListados(79);
+    auto* segundo = qobject_cast<frmListado*>(corv::fListadoActual.data());
+    ASSERT_TRUE(segundo);
+    EXPECT_NE(segundo, visor);
+    ASSERT_TRUE(segundo->webListado->waitForLoad());
+    EXPECT_TRUE(segundo->webListado->html().contains("Animal000000002000"));
+    EXPECT_TRUE(pagina().contains("Animal000000002000"));
+    visor->webListado->navigate(QUrl::fromLocalFile(visor->Pagina()));  // read again from its own file
+    ASSERT_TRUE(visor->webListado->waitForLoad());
+    EXPECT_FALSE(visor->webListado->html().contains("Animal000000002000"));
+    corv::g_frmPrincipal = nullptr;
+    delete primero.data();
 }
 
 TEST_F(Listado79, AHeadingClickSortsTheRowsWithTheShippedScript) {
@@ -299,7 +315,7 @@ TEST_F(Listado79, TheHeaderRepeatsEveryFilasPorListadoRows) {
         bl::ListInventario();
         const QString html = pagina();
         EXPECT_EQ(filasPorTabla(html), c.tablas);
-        EXPECT_EQ(html.count("<HR Class='salto'>"), c.tablas.size() - 1);
+        EXPECT_EQ(html.count("<HR class='Salto'>"), c.tablas.size() - 1);
         EXPECT_EQ(html.count("<THEAD>"), c.tablas.size());
         EXPECT_EQ(html.count("<H2>Totales</H2>"), 1);
     }
@@ -356,9 +372,9 @@ TEST_F(Listado79, ASourceTheFarmDoesNotHaveChangesNothing) {
     EXPECT_TRUE(db().tableExists("Animales"));
     EXPECT_EQ(db().scalar("SELECT count(*) FROM Personalizado").toInt(), 3);
 
-    // A listing number this version does not have says so and changes nothing.
-    sp->expectMsgBox(corv::ui::vbOK, "todavía no está disponible");
-    bl::PasosListados(1);
+    // A listing whose source the farm file lacks says so before any dialog and changes nothing.
+    sp->expectMsgBox(corv::ui::vbOK, "Esta opción no está disponible todavía.");
+    bl::PasosListados(3);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM Personalizado").toInt(), 3);
     EXPECT_FALSE(QFile::exists(bl::ArchivoInforme()));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/error.h"
+#include "platform/core/paths.h"
 #include "platform/ui/prompter.h"
 #include "platform/web/html.h"
 #include "platform/web/pageview.h"
@@ -60,6 +61,8 @@ int errorNumber(const std::function<void()>& f) {
 
 class PageViewTest : public ::testing::Test {
 protected:
+    // The page lies in the data folder: the view talks only to the program's own pages.
+    PageViewTest() : dir(corv::paths::dataDir() + QStringLiteral("/pagina-XXXXXX")) {}
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("prueba.htm"));

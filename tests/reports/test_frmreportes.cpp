@@ -170,7 +170,8 @@ TEST_F(WizardTest, NumericBoxesHoldNumbersAndOneFormOfTheBound) {
                                            {"EdadMeses", 1, "2.5", true},  {"Peso", 2, "-3", true},
                                            {"CondicionCorporal", 0, "0", true}, {"CondicionCorporal", 1, "6", true},
                                            {"CondicionCorporal", 2, "6.5", false}, {"CondicionCorporal", 0, "-1", false},
-                                           {"CondicionCorporal", 0, "x", false}, {"UltProdLeche", 0, "x", true}}) {
+                                           {"CondicionCorporal", 0, "x", false}, {"UltProdLeche", 0, "x", false},
+                                           {"UltProdLeche", 1, "12.5", true}}) {
         caja(c.item, c.indice)->setText(QString::fromUtf8(c.texto));
         EXPECT_EQ(w.txtCuantitativo_Validate(QString::fromUtf8(c.item), c.indice), c.aceptado) << c.item << c.texto;
     }
@@ -257,8 +258,10 @@ TEST_F(WizardTest, FinishAsksForANameAndWarnsOfCriteriaItCannotApply) {
     EXPECT_EQ(columna("SELECT Animal FROM Personalizado").size(), 4);  // nothing done yet
 
     w.txtNombre->setText("Vacas");
-    w.SeleccionarSubsistema("Produccion");
-    tildar(w, "Seca");
+    // The in-vitro criteria come with the in-vitro subsystem.
+    w.SeleccionarSubsistema("ProdInVitro");
+    w.SeleccionarCualitativo("Donadora");
+    tildar(w, "Lola");
     {
         ScopedPrompter sp;
         sp->expectMsgBox(ui::vbOK, "no se aplican");

@@ -358,5 +358,52 @@ TEST_F(LanzadoresTest, TheEconomicReportAsksForThePasswordOncePerOpenedFarm) {
     EXPECT_FALSE(principal->bAutenticadoEconomia);
 }
 
+TEST_F(LanzadoresTest, TheNewReportCommandsWhoseReportsComeLaterSaySoBeforeAnyDialog) {
+    // By time without their family, the reproduction tree, the expert analysis, the nutrition
+    // pages (not shipped yet), the simulators, the multi-farm pages without their writer and
+    // the general event entry.
+    const int comandos[] = {935, 943, 940, 1320, 936, 518, 1501, 1502, 1503, 1504, 550, 554, 551, 552, 553, 707,
+                            708, 827, 942, 1018, 1121, 1122, 1436, 1437, 1438, 1439, 1440, 1441, 1442, 1443, 521};
+    for (int id : comandos) {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, "Esta opción no está disponible todavía.");
+        ejecutar(id);
+        EXPECT_EQ(sp->pending(), 0u) << id;
+        EXPECT_FALSE(basListados::EjecucionEnCurso()) << id;
+    }
+    EXPECT_TRUE(visores().isEmpty());
+}
+
+TEST_F(LanzadoresTest, AMultiFarmComparisonNeedsTheFarmsWebCode) {
+    int escritos = 0;
+    bi::RegistrarPaginaMultifinca("GeneraWebTiempoPob", [&](bool) { ++escritos; });
+    const struct {
+        const char* caso;
+        const char* codigo;  // nullptr: no row
+        bool habilitada;
+    } casos[] = {
+        {"no row", nullptr, false}, {"empty", "", false}, {"zero", "0", false},
+        {"negative", "-4", false},  {"text", "abc", false}, {"a code", "1234", true},
+    };
+    for (const auto& c : casos) {
+        db().exec("DELETE FROM DatosFinca WHERE Control = 'txtCodigoWeb'");
+        if (c.codigo) db().exec("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtCodigoWeb', ?)", {c.codigo});
+        EXPECT_EQ(principal->fnHabilitarMultifinca(), c.habilitada) << c.caso;
+    }
+    db().exec("DELETE FROM DatosFinca WHERE Control = 'txtCodigoWeb'");
+    {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, "primero debe ejecutar la opción");
+        ejecutar(1436);
+        EXPECT_EQ(sp->pending(), 0u);
+    }
+    EXPECT_EQ(escritos, 0);
+    EXPECT_FALSE(basListados::EjecucionEnCurso());
+    EXPECT_TRUE(visores().isEmpty());
+    bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+}
+
 }  // namespace
 }  // namespace corv::test
