@@ -211,6 +211,7 @@ public:
     QPushButton* cmdCriaGrafPeso;  // "Graf. Peso" of the calf
     QPushButton* cmdGrafCondicion; // "Graf. C.C."
     QPushButton* cmdGrafLeche;            // "Curvas"
+    QPushButton* cmdGrafLecheActual;      // "Curva": the selected calving alone
     QPushButton* cmdGrafDispersionLeche;  // "Puntos"
     QPushButton* cmdGraficaTOrdeno;       // "Tiem. Ord."
     QPushButton* cmdGraficaAlimento;      // "Alimento"
@@ -426,6 +427,8 @@ public:
     bool GraficaTiempoOrdeno(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
     bool GraficaConsumoAlimento(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
     void cmdGrafLeche_Click();
+    // "Curva": the milk recordings of the selected calving against its days in milk.
+    void cmdGrafLecheActual_Click();
     void cmdGrafDispersionLeche_Click();
     void cmdGraficaTOrdeno_Click();
     void cmdGraficaAlimento_Click();

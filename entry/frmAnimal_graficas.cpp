@@ -147,6 +147,41 @@ void graficaPorPartos(frmAnimal* f, const std::function<void(int, frmGraficasXY*
 void frmAnimal::cmdGrafLeche_Click() {
     graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(qint16(n), w, 0); });
 }
+void frmAnimal::cmdGrafLecheActual_Click() {
+    Procedimiento p(QStringLiteral("cmdGrafLecheActual_Click"), kObjeto);
+    p.paso = 1;
+    if (cboLeche->currentText() == QLatin1String("No hay controles registrados para este parto")) {
+        ui::msgBox(QStringLiteral("Es imposible generar el gráfico ya que no hay controles registrados en este parto"),
+                   ui::vbExclamation + ui::vbOKOnly);
+        return;
+    }
+    const QString clave = ClaveSeleccionada();
+    if (!clave.startsWith(QLatin1String("Parto"))) return;
+    p.paso = 2;
+    const qint16 n = qint16(clave.right(2).toInt());
+    QComboBox* selector = findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    const QString titulo = QStringLiteral("Control Lechero - Vaca ") + (selector ? selector->currentText() : QString()) +
+                           QStringLiteral(" - Parto ") + QString::number(n);
+    p.paso = 3;
+    if (TraerGraficoAlFrente(titulo)) return;
+    p.paso = 4;
+    auto* grafico = new frmGraficasXY;
+    if (!GraficaControlLechero(n, grafico, 0)) {
+        delete grafico;
+        return;
+    }
+    p.paso = 5;
+    grafico->setWindowTitle(titulo);
+    grafico->MyChart->content().clearTitles();
+    grafico->MyChart->content().addTitle(titulo);
+    p.paso = 6;
+    p.ejecutar([&] {
+        if (!colGraficos) NuevaColeccionGraficos();
+        colGraficos->agregar(grafico, titulo);
+        ventanas::mostrar(grafico);
+    });
+}
+
 void frmAnimal::cmdGrafDispersionLeche_Click() {
     graficaPorPartos(this, [this](int n, frmGraficasXY* w) { GraficaControlLechero(qint16(n), w, 1); });
 }

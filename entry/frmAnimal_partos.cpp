@@ -195,13 +195,14 @@ void frmAnimal::construirPanelParto() {
     }
 
     cmdGrafLeche = botonPanel(fraLeche, "cmdGrafLeche", QStringLiteral("Curvas"));
+    cmdGrafLecheActual = botonPanel(fraLeche, "cmdGrafLecheActual", QStringLiteral("Curva"));
     cmdGrafDispersionLeche = botonPanel(fraLeche, "cmdGrafDispersionLeche", QStringLiteral("Puntos"));
     cmdGraficaTOrdeno = botonPanel(fraLeche, "cmdGraficaTOrdeno", QStringLiteral("Tiem. Ord."));
     cmdGraficaAlimento = botonPanel(fraLeche, "cmdGraficaAlimento", QStringLiteral("Alimento"));
     cmdGrafPersistencia = botonPanel(fraLeche, "cmdGrafPersistencia", QStringLiteral("Persist."));
     {
         auto* gl = new QHBoxLayout;
-        for (QPushButton* b : {cmdGrafLeche, cmdGrafDispersionLeche, cmdGraficaTOrdeno, cmdGraficaAlimento, cmdGrafPersistencia})
+        for (QPushButton* b : {cmdGrafLecheActual, cmdGrafLeche, cmdGrafDispersionLeche, cmdGraficaTOrdeno, cmdGraficaAlimento, cmdGrafPersistencia})
             gl->addWidget(b);
         lc->addLayout(gl, 6, 0, 1, 4);
     }
@@ -252,6 +253,7 @@ void frmAnimal::construirPanelParto() {
     connect(cmdGrafPeso, &QPushButton::clicked, this, [this] { cmdGrafPeso_Click(); });
     connect(cmdGrafCondicion, &QPushButton::clicked, this, [this] { cmdGrafCondicion_Click(); });
     connect(cmdGrafLeche, &QPushButton::clicked, this, [this] { cmdGrafLeche_Click(); });
+    connect(cmdGrafLecheActual, &QPushButton::clicked, this, [this] { cmdGrafLecheActual_Click(); });
     connect(cmdGrafDispersionLeche, &QPushButton::clicked, this, [this] { cmdGrafDispersionLeche_Click(); });
     connect(cmdGraficaTOrdeno, &QPushButton::clicked, this, [this] { cmdGraficaTOrdeno_Click(); });
     connect(cmdGraficaAlimento, &QPushButton::clicked, this, [this] { cmdGraficaAlimento_Click(); });
