@@ -333,6 +333,25 @@ bool ventanas(db::Database& db, const Pertenencia& k, const QString& desde, cons
     return true;
 }
 
+// A report by time rewrites IncluidosDinamicos for every column: a table with the expected
+// columns is emptied and kept (dropping and creating it cost more), any other is made anew.
+// Either way it is left without its index, which the caller builds after the fill.
+void vaciarIncluidosDinamicos(db::Database& db) {
+    const QString tabla = QStringLiteral("IncluidosDinamicos");
+    static const QStringList esperadas = {QStringLiteral("idanimal integer"), QStringLiteral("fechainicio date"),
+                                          QStringLiteral("fechafin date")};
+    QStringList columnas;
+    if (db.tableExists(tabla))
+        for (const db::ColumnInfo& c : db.columns(tabla)) columnas << (c.name + QLatin1Char(' ') + c.type).toLower();
+    if (columnas == esperadas) {
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS IX_IncluidosDinamicos_IDAnimal"));
+        db.exec(QStringLiteral("DELETE FROM IncluidosDinamicos"));
+        return;
+    }
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS IncluidosDinamicos"));
+    db.exec(QStringLiteral("CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE, FechaFin DATE)"));
+}
+
 }  // namespace
 
 bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
@@ -347,8 +366,7 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
         const bool grupos = ventanas(db, kGrupos, s, e);
         const bool praderas = ventanas(db, kPraderas, s, e);
         criterio = grupos || praderas || par.g_bFiltroPartoInforme;
-        recrear(db, "IncluidosDinamicos", "CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE, FechaFin DATE)",
-                "CREATE INDEX IX_IncluidosDinamicos_IDAnimal ON IncluidosDinamicos (IDAnimal, FechaInicio)");
+        vaciarIncluidosDinamicos(db);
         const db::Params v = db::Params::named({{QStringLiteral(":desde"), s}, {QStringLiteral(":hasta"), e}});
         if (!criterio) {
             // Each animal's stay in the farm when it overlaps the window, not cut to it.
@@ -385,6 +403,8 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
                         enlaces + QStringLiteral(") WHERE Inicio <= Fin"),
                     v);
         }
+        // Built once over the rows: cheaper than keeping it up to date row by row.
+        db.exec(QStringLiteral("CREATE INDEX IX_IncluidosDinamicos_IDAnimal ON IncluidosDinamicos (IDAnimal, FechaInicio)"));
         t.commit();
     });
     return criterio;

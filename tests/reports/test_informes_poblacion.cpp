@@ -307,6 +307,36 @@ TEST_F(DinamicoTest, WithoutCriteriaEachAnimalKeepsItsStayInTheFarm) {
     EXPECT_TRUE(dinamicos().empty());
 }
 
+TEST_F(DinamicoTest, TheWindowsTableIsRefilledWhateverItHeldAndKeepsItsIndex) {
+    const Filas esperadas = {{50, F("2020-01-01", "2024-03-31")}, {51, F("2020-01-01", "2024-03-31")},
+                             {52, F("2020-01-01", "2024-03-31")}, {53, F("2020-01-01", "2024-03-31")},
+                             {54, F("2020-01-01", "2024-03-31")}, {56, F("2024-03-20", "2024-03-31")}};
+    const struct {
+        std::vector<const char*> antes;
+        const char* caso;
+    } casos[] = {
+        {{"INSERT INTO IncluidosDinamicos VALUES (99, '2001-01-01', '2001-02-01'), (50, '2001-01-01', NULL)"},
+         "the last call's rows"},
+        {{"DROP TABLE IncluidosDinamicos"}, "no table"},
+        {{"DROP TABLE IncluidosDinamicos", "CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE)",
+          "INSERT INTO IncluidosDinamicos VALUES (99, '2001-01-01')"},
+         "a table of another shape"},
+        {{"DROP INDEX IX_IncluidosDinamicos_IDAnimal"}, "a table without its index"},
+    };
+    for (const auto& c : casos) {
+        for (const char* sql : c.antes) db().exec(sql);
+        EXPECT_FALSE(correr()) << c.caso;
+        EXPECT_EQ(dinamicos(), esperadas) << c.caso;
+        QStringList columnas;
+        for (const auto& col : db().columns("IncluidosDinamicos")) columnas << col.name;
+        EXPECT_EQ(columnas, QStringList({"IDAnimal", "FechaInicio", "FechaFin"})) << c.caso;
+        QStringList indice;
+        for (const auto& ix : db().indexes("IncluidosDinamicos"))
+            if (ix.name == "IX_IncluidosDinamicos_IDAnimal") indice = ix.columns;
+        EXPECT_EQ(indice, QStringList({"IDAnimal", "FechaInicio"})) << c.caso;
+    }
+}
+
 TEST_F(DinamicoTest, GroupsPaddocksAndParitiesIntersect) {
     const struct {
         std::vector<Criterio> criterios;
