@@ -83,6 +83,20 @@ TEST_F(SeleccionTest, ItemsCombineWithAndTheirValuesWithOr) {
     }
 }
 
+TEST_F(SeleccionTest, EveryAnimalOfTheStaysViewOnce) {
+    // Entry rows of every kind: several per animal, only undated ones, a straw's, and one of
+    // an animal the farm file does not hold.
+    db().exec("INSERT INTO EntradaAnimales (IDAnimal, Fecha) VALUES (10, '2018-01-01'), (10, '2021-03-01'), "
+              "(11, NULL), (13, '2022-01-01'), (40, '2023-01-01'), (99, '2023-01-01')");
+    db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, EsPajilla) VALUES (41, 'Sin marca', 0, NULL), "
+              "(42, 'Marcada cero', 0, 0)");
+    GenerarSeleccionadosInformes();
+    const std::vector<qint32> vista = ids("SELECT DISTINCT IDAnimal FROM vw_InformePorTiempo ORDER BY IDAnimal");
+    EXPECT_EQ(vista, std::vector<qint32>({10, 11, 12, 13, 14, 15, 30, 31, 41, 42}));
+    EXPECT_EQ(incluidos(), vista);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Incluidos WHERE Confirmado <> -1").toInt(), 0);
+}
+
 TEST_F(SeleccionTest, TheHeiferStartIsComparedWithTheFinalDateInclusively) {
     criterio("Poblacion", "NumeroParto", 2, "<3");
     const struct {
