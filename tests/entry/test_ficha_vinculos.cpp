@@ -155,6 +155,15 @@ TEST_F(FichaVinculosTest, PicturesDropTheirListsDown) {
     ASSERT_TRUE(f->cboCriaParto->isHidden());
     f->imgCbo_Click(f->imgCboCriaParto);
     EXPECT_FALSE(f->cboCriaParto->view()->isVisible());
+
+    // Twins in one row: the picture opens the twin list.
+    animal(5000, "Gemela", true, QDate(2020, 1, 1));
+    db().exec("UPDATE Partos SET IDCria2 = 5000 WHERE IDAnimal = ? AND IDParto = 1", {kMadre});
+    f->CargarDatosParto(1);
+    ASSERT_FALSE(f->cboCriaParto->isHidden());
+    f->imgCboCriaParto->click();
+    EXPECT_TRUE(f->cboCriaParto->view()->isVisible());
+    f->cboCriaParto->hidePopup();
 }
 
 }  // namespace
