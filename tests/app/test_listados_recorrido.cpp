@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPointer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/cinta.h"
@@ -14,6 +17,7 @@
 #include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
 #include "listings/frmListado.h"
+#include "listings/frmListados.h"
 #include "listings/frmPeriodoProyeccion.h"
 #include "platform/ribbon/ribbon.h"
 #include "platform/web/pageview.h"
@@ -23,6 +27,29 @@ using namespace corv;
 using corv::test::PotrerosTest;
 
 namespace {
+
+// Runs `f` on the modal window of type T once it shows; one that does not come is a failure.
+template <class T>
+void alAparecer(std::function<void(T*)> f, bool* visto) {
+    auto* t = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, f, visto, intentos] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            *visto = true;
+            f(v);
+            return;
+        }
+        if (++*intentos > 500) {
+            t->stop();
+            t->deleteLater();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        }
+    });
+    t->start(10);
+}
 
 class RecorridoListados : public PotrerosTest {
 protected:
@@ -121,6 +148,52 @@ TEST_F(RecorridoListados, InventoryFromTheRibbonWithACategoryThenThePaddockListi
     const QString otraVez = html(primero);
     EXPECT_TRUE(otraVez.contains("Animal000000000010"));
     EXPECT_FALSE(otraVez.contains("Animal000000000013"));
+}
+
+// The custom listing's workbook: the period dialog's "Excel" option asks for the file (".xlsx"
+// added) before the wizard; a cancelled file box opens no wizard; the run writes the book new.
+TEST_F(RecorridoListados, TheCustomListingsWorkbookIsNamedBeforeTheWizardAndWrittenNew) {
+    QTemporaryDir dir;
+    const QString libro = dir.filePath(QStringLiteral("libro"));
+    {
+        QFile f(libro + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("libro anterior");
+    }
+    for (const bool guardar : {false, true}) {
+        SCOPED_TRACE(guardar);
+        bListadoExcel = false;
+        sArchivoExcelListado.clear();
+        bool periodo = false, asistente = false;
+        alAparecer<frmPeriodoProyeccion>(
+            [&](frmPeriodoProyeccion* d) {
+                EXPECT_FALSE(d->chkExcel->isHidden());
+                d->chkExcel->setChecked(true);
+                d->cmdAceptar_Click();
+                if (guardar) alAparecer<frmListados>([](frmListados* w) { w->cmdCancel_Click(); }, &asistente);
+            },
+            &periodo);
+        corv::test::ScopedPrompter sp;
+        sp->expectSaveFile(guardar ? libro : QString());
+        ejecutar(1305);
+        QApplication::processEvents();
+        EXPECT_TRUE(periodo);
+        EXPECT_EQ(asistente, guardar);
+        EXPECT_EQ(iNumeroListado, 35);
+        EXPECT_TRUE(bListadoExcel);
+        EXPECT_EQ(sArchivoExcelListado, guardar ? libro + QStringLiteral(".xlsx") : QString());
+    }
+    // The wizard's finish: the listing goes to the named workbook, replacing the old file.
+    db().exec("DROP TABLE IF EXISTS Personalizado");
+    db().exec("CREATE TABLE Personalizado (Animal TEXT (255), Nombre TEXT (255))");
+    db().exec("INSERT INTO Personalizado VALUES ('10', 'Lola'), ('11', 'Mora')");
+    basListados::GenerarListado(35);
+    QFile f(libro + QStringLiteral(".xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(2) == "PK");
+    EXPECT_GT(f.size(), 500);
+    bListadoExcel = false;
+    sArchivoExcelListado.clear();
 }
 
 }  // namespace
