@@ -172,9 +172,23 @@ QStringList QtPrompter::openFiles(const FileDialogSpec& spec) {
     return rutas;
 }
 
+static QString defaultSuffix(const QString& qtFilter) {
+    static const QRegularExpression patron(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = patron.match(qtFilter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QString QtPrompter::saveFile(const FileDialogSpec& spec) {
-    const QString ruta = QFileDialog::getSaveFileName(dialogParent(), spec.title, startPath(spec),
-                                                      toQtFilter(spec.filter));
+    const QString filtro = toQtFilter(spec.filter);
+    QFileDialog dlg(dialogParent(), spec.title, startPath(spec), filtro);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension gets the chosen type's, as the open dialogs only list
+    // files of that type (and the overwrite question is asked of the full name).
+    dlg.setDefaultSuffix(defaultSuffix(dlg.selectedNameFilter()));
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                     [&dlg](const QString& f) { dlg.setDefaultSuffix(defaultSuffix(f)); });
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    const QString ruta = dlg.selectedFiles().first();
     rememberFolder(ruta);
     return ruta;
 }

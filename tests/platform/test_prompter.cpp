@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -196,4 +198,44 @@ TEST(QtPrompter, FileDialogsStartOutsideTheProgramFolderAndThenWhereTheUserLastC
     rememberFolder(programa, true);
     EXPECT_FALSE(startFolder().startsWith(programa));
     corv::settings::remove(kApp, kSection, QStringLiteral("UltimaCarpetaDialogos"));
+}
+
+// A name typed without extension in a save dialog gets the chosen type's extension, so the
+// open dialogs, which list only that type, find the file again; a typed extension stays.
+TEST(QtPrompter, SaveDialogAddsTheTypesExtensionToABareName) {
+    QtPrompter qt;
+    QTemporaryDir dir;
+    struct Caso {
+        QString filtro, escrito, esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Archivos de finca|*.fin"), QStringLiteral("prueba"), QStringLiteral("prueba.fin")},
+        {QStringLiteral("Archivos de finca|*.fin"), QStringLiteral("otra.fin"), QStringLiteral("otra.fin")},
+        {QStringLiteral("Página|*.htm;*.html|Todos|*.*"), QStringLiteral("informe"), QStringLiteral("informe.htm")},
+        {QStringLiteral("Todos|*.*"), QStringLiteral("copia"), QStringLiteral("copia")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        bool escrito = false;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || escrito) return;
+            escrito = true;
+            // Typed in the name box, as the user does.
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr);
+            nombre->setText(c.escrito);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        timer.start();
+        FileDialogSpec spec;
+        spec.filter = c.filtro;
+        spec.initialDir = dir.path();
+        const QString ruta = qt.saveFile(spec);
+        timer.stop();
+        ASSERT_TRUE(escrito);
+        EXPECT_EQ(QFileInfo(ruta).fileName(), c.esperado);
+    }
 }
