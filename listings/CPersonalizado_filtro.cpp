@@ -73,34 +73,21 @@ void CPersonalizado::FiltrarPersonalizado() {
     p.ejecutar([] {
         auto& db = BaseFinca();
         if (!db.tableExists(QStringLiteral("Personalizado"))) return;
-        const QString nueva = QStringLiteral("PersonalizadoNuevo");
+        db::Transaction t(db);
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado2"));
+        // The unfiltered rows stay in Personalizado2; only the selected ones are copied back.
+        db.exec(QStringLiteral("ALTER TABLE Personalizado RENAME TO Personalizado2"));
         if (!db.tableExists(QStringLiteral("Incluidos")))
             db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
-        // The selected rows are copied first and committed on their own, so they take pages
-        // freed by earlier runs that the rollback journal need not copy; then one swap: the
-        // unfiltered rows stay in Personalizado2, the selected ones become Personalizado.
-        db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + nueva);
-        try {
-            // A table without Animal (catalogue of members, transfers, paddock labours) keeps
-            // every row: it lists no animals to select.
-            if (db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
-                personalizado_p::copiarTabla(db, QStringLiteral("Personalizado"), nueva,
-                                             QStringLiteral("Animal IS NOT NULL AND CAST(Animal AS INTEGER) IN "
-                                                            "(SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL)"));
-            else
-                personalizado_p::copiarTabla(db, QStringLiteral("Personalizado"), nueva);
-            db::Transaction t(db);
-            db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado2"));
-            db.exec(QStringLiteral("ALTER TABLE Personalizado RENAME TO Personalizado2"));
-            db.exec(QStringLiteral("ALTER TABLE ") + nueva + QStringLiteral(" RENAME TO Personalizado"));
-            t.commit();
-        } catch (...) {
-            try {
-                db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + nueva);
-            } catch (...) {
-            }
-            throw;
-        }
+        // A table without Animal (catalogue of members, transfers, paddock labours) keeps
+        // every row: it lists no animals to select.
+        if (db.columnExists(QStringLiteral("Personalizado2"), QStringLiteral("Animal")))
+            personalizado_p::copiarTabla(db, QStringLiteral("Personalizado2"), QStringLiteral("Personalizado"),
+                                         QStringLiteral("Animal IS NOT NULL AND CAST(Animal AS INTEGER) IN "
+                                                        "(SELECT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL)"));
+        else
+            personalizado_p::copiarTabla(db, QStringLiteral("Personalizado2"), QStringLiteral("Personalizado"));
+        t.commit();
     });
 }
 

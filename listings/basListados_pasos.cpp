@@ -293,47 +293,31 @@ void GeneraTabla(const QString& fuente) {
     const int porFila = int(columnas.size());
     const int porSentencia = std::max(1, std::min(200, 999 / porFila));
     const QString una = QLatin1Char('(') + QStringList(porFila, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
-    const QString nueva = QStringLiteral("PersonalizadoNuevo");
     const auto insertar = [&](int k) {
-        return QStringLiteral("INSERT INTO ") + nueva + QStringLiteral(" (") + citadas.join(QStringLiteral(", ")) +
+        return QStringLiteral("INSERT INTO Personalizado (") + citadas.join(QStringLiteral(", ")) +
                QStringLiteral(") VALUES ") + QStringList(k, una).join(QLatin1Char(','));
     };
-    // The new rows go into a table of their own first, committed apart from the drop of the
-    // previous listing table: so they take pages freed by earlier runs, which the rollback
-    // journal need not copy. The swap is one transaction: a failure anywhere keeps the
-    // previous listing table whole.
+    // Drop, create and fill together: a failure keeps the previous listing table whole.
     if (!p.ejecutar(
             [&] {
                 auto& db = BaseFinca();
                 const QString completa = insertar(porSentencia);
-                db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + nueva);
-                try {
-                    db::Transaction t(db);
-                    db.exec(QStringLiteral("CREATE TABLE ") + nueva + QStringLiteral(" (") +
-                            declaracion.join(QStringLiteral(", ")) + QLatin1Char(')'));
-                    db::Params valores;
-                    int pendientes = 0;
-                    for (const auto& fila : filas) {
-                        for (const QVariant& v : fila) valores.add(v);
-                        if (++pendientes == porSentencia) {
-                            db.exec(completa, valores);
-                            valores = db::Params();
-                            pendientes = 0;
-                        }
+                db::Transaction t(db);
+                db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado"));
+                db.exec(QStringLiteral("CREATE TABLE Personalizado (") + declaracion.join(QStringLiteral(", ")) +
+                        QLatin1Char(')'));
+                db::Params valores;
+                int pendientes = 0;
+                for (const auto& fila : filas) {
+                    for (const QVariant& v : fila) valores.add(v);
+                    if (++pendientes == porSentencia) {
+                        db.exec(completa, valores);
+                        valores = db::Params();
+                        pendientes = 0;
                     }
-                    if (pendientes > 0) db.exec(insertar(pendientes), valores);
-                    t.commit();
-                    db::Transaction cambio(db);
-                    db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado"));
-                    db.exec(QStringLiteral("ALTER TABLE ") + nueva + QStringLiteral(" RENAME TO Personalizado"));
-                    cambio.commit();
-                } catch (...) {
-                    try {
-                        db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + nueva);
-                    } catch (...) {
-                    }
-                    throw;
                 }
+                if (pendientes > 0) db.exec(insertar(pendientes), valores);
+                t.commit();
             },
             omitir))
         return;

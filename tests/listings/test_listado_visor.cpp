@@ -243,11 +243,10 @@ TEST_F(VisorListado, TheHeaderEscapesTheFarmsTextsAndShowsTheLogoOnlyWhenAskedAn
     EXPECT_TRUE(bl::Encabezado(QDate(2024, 3, 10), true).contains("<H1>Sin Titulo</H1>"));
 }
 
-// The narrowing swaps whole tables: the selected rows in Personalizado, every row in
-// Personalizado2, and no work table left behind, also after one a stopped run left.
-TEST_F(VisorListado, NarrowingKeepsTheFullCopyAndLeavesNoWorkTable) {
+// The narrowing: the selected rows (repeats kept, in order) in Personalizado, every row in
+// Personalizado2.
+TEST_F(VisorListado, NarrowingKeepsTheSelectedRowsAndTheFullCopy) {
     for (int id : {1, 2, 3}) animal(id, id != 2);
-    db().exec("CREATE TABLE PersonalizadoNuevo (Viejo TEXT)");  // what a stopped run left
     personalizado({"1", "2", "3", "2"});
     corv::bVerFiltro = true;
     corv::personalizado().BorrarFiltro();
@@ -257,7 +256,6 @@ TEST_F(VisorListado, NarrowingKeepsTheFullCopyAndLeavesNoWorkTable) {
     corv::bVerFiltro = false;
     EXPECT_EQ(filas("SELECT Animal FROM Personalizado ORDER BY rowid"), QStringList({"2", "2"}));
     EXPECT_EQ(filas("SELECT Animal FROM Personalizado2 ORDER BY rowid"), QStringList({"1", "2", "3", "2"}));
-    EXPECT_FALSE(db().tableExists("PersonalizadoNuevo"));
 }
 
 }  // namespace
