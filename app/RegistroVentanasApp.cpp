@@ -7,20 +7,26 @@
 #include "app/frmPopup.h"
 #include "app/frmPotreros.h"
 #include "comun/Globales.h"
+#include "comun/Graficos.h"
 #include "comun/RegistroVentanas.h"
 #include "entry/frmAnimal.h"
 #include "herd/frmAnimalIdentificacion.h"
 #include "herd/frmGridGrupos.h"
+#include "herd/health/frmCriasCandidatas.h"
+#include "herd/health/frmPartoNumero.h"
 #include "herd/frmRazas.h"
 #include "herd/frmSalida.h"
 #include "herd/frmTrazabilidad.h"
 #include "herd/frmValorActual.h"
 #include "herd/health/frmDatosAborto.h"
+#include "listings/frmGraficaXYPuntos.h"
+#include "listings/frmGraficas.h"
 #include "listings/frmIncluidos.h"
 #include "listings/frmListado.h"
 #include "listings/frmListados.h"
 #include "listings/frmPeriodoProyContab.h"
 #include "listings/frmPeriodoProyeccion.h"
+#include "platform/chart/chartview.h"
 #include "reports/filter/frmReportes.h"
 
 namespace corv::app {
@@ -44,6 +50,43 @@ void registrarVentanas() {
             w->Preparar(a.value(0).toInt(), a.value(1).toString());
             abrirModal(QStringLiteral("frmValorActual"));
         }
+    });
+    // A new general chart window, drawn by the caller (the animal card's charts).
+    registrarApertura(QStringLiteral("frmGraficas"), [](const QVariantList& a) {
+        const QString titulo = a.value(0).toString();
+        auto* w = new frmGraficas;
+        w->setWindowTitle(titulo);
+        if (const auto dibujo = a.value(3).value<DibujoGrafico>()) dibujo(w->MyChart->content());
+        w->m_Tipo = a.value(1).toInt();
+        w->m_EstiloGrafico = a.value(2).toInt();
+        if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
+        mostrar(w);
+    });
+    // A new XY points chart window, drawn by the caller (the card's reproduction chart).
+    registrarApertura(QStringLiteral("frmGraficaXYPuntos"), [](const QVariantList& a) {
+        const QString titulo = a.value(0).toString();
+        auto* w = new frmGraficaXYPuntos;
+        w->setWindowTitle(titulo);
+        if (const auto dibujo = a.value(3).value<DibujoGrafico>()) dibujo(w->MyChart->content());
+        w->m_Tipo = a.value(1).toInt();
+        if (colGraficos && !colGraficos->buscar(titulo)) colGraficos->agregar(w, titulo);
+        mostrar(w);
+    });
+    // The calving picker of the card's lactation charts (the cow, what to do with the ticks).
+    registrarApertura(QStringLiteral("frmPartoNumero"), [](const QVariantList& a) {
+        frmPartoNumero dialogo(g_frmPrincipal);
+        dialogo.lIDAnimal = a.value(0).toInt();
+        dialogo.CargarDatos();
+        dialogo.exec();
+        const auto elegidos = a.value(1).value<PartosElegidos>();
+        if (dialogo.bAceptar && elegidos) elegidos(dialogo.PartosMarcados());
+    });
+    // The animals born on a calving's day, offered as its calf (the mother, the day).
+    registrarApertura(QStringLiteral("frmCriasCandidatas"), [](const QVariantList& a) {
+        frmCriasCandidatas dialogo(g_frmPrincipal);
+        dialogo.pIdMadre = a.value(0).toInt();
+        dialogo.pNacimiento = a.value(1).toDate();
+        dialogo.exec();
     });
     // The card's coded-name dialog on the animal and its birth year.
     registrarApertura(QStringLiteral("frmAnimalIdentificacion"), [](const QVariantList& a) {

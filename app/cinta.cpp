@@ -90,6 +90,24 @@ Ribbon* ObtenerCinta() {
 
 QString EstadoActual() { return g_sEstadoActual; }
 
+bool RolPermiteComando(int id, int rol) {
+    // Launchers also reached without a control of their own: the rule of the group each
+    // one belongs to. The custom report stands with "Personalizado" (197) and the general
+    // event entry in "Entrada Multiple" (137), both taken from the restricted technicians;
+    // the multi-farm comparisons are reports and web pages, which every role has.
+    static const struct {
+        int desde, hasta;
+        bool (*niega)(int);
+    } kReglas[] = {
+        {521, 521, esTecnicoRestringido},
+        {1350, 1350, esTecnicoRestringido},
+        {1436, 1443, [](int) { return false; }},
+    };
+    for (const auto& r : kReglas)
+        if (id >= r.desde && id <= r.hasta) return !r.niega(rol);
+    return true;
+}
+
 // ---- Building ------------------------------------------------------------------------------
 
 void CrearCintaOpciones() {

@@ -149,6 +149,9 @@ inline qint16 m_iTamanoFuente[4] = {0, 0, 0, 0};
 inline int g_iEstiloActual = 0;
 // The last enable state applied ("" before the first).
 QString EstadoActual();
+// Whether the installation's role may run a command that launchers also reach without a
+// control (a command with no button, or one called from another window); any other id: yes.
+bool RolPermiteComando(int id, int rol);
 
 // ---- Lookups of the enable states; a target that is not found is ignored ------------------
 void HabilitarControl(ribbon::ControlType tipo, int id, bool habilitado);

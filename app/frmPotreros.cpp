@@ -430,7 +430,9 @@ QString estanciasDelNodo(bool bIncluidos) {
                "WHERE IDPotrero IN (SELECT IDPotrero FROM arbol) AND FechaSalida IS NULL AND FechaEntrada <= :d%1 "
                "UNION ALL "
                "SELECT DISTINCT IDAnimal, IDPotrero, FechaEntrada, FechaSalida FROM Pastoreo "
-               "WHERE IDPotrero IN (SELECT IDPotrero FROM arbol) AND FechaSalida > :d AND FechaEntrada <= :d%1")
+               // "+" keeps the entry date out of the index choice: the few stays that end after
+               // the date are found by their end, not among every stay that began before it.
+               "WHERE IDPotrero IN (SELECT IDPotrero FROM arbol) AND FechaSalida > :d AND +FechaEntrada <= :d%1")
         .arg(incluidos);
 }
 

@@ -207,10 +207,12 @@ public:
     // Binds the report command ids to these launchers in the ribbon's command table.
     static void RegistrarComandosInformes();
 
-    // Whether a command may run: a farm file is open and the ribbon, which carries the
-    // role's and the association profile's rules, does not hold every control of the id
-    // disabled (0: a command no control bears, which needs the open farm only). Every
-    // launcher asks it first and does nothing when refused.
+    // Whether a command may run: a farm file is open, the role may run it also without a
+    // control (cinta::RolPermiteComando: the custom report, the general event entry, the
+    // multi-farm comparisons) and the ribbon, which carries the role's and the association
+    // profile's rules, does not hold every control of the id disabled (0: no control bears
+    // it, which needs the open farm only). Every launcher asks it first and does nothing
+    // when refused.
     static bool ComandoPermitido(int idComando);
 
     // The data-entry grid on one kind (frmPrincipal_datos.cpp): one tab of the kind, the

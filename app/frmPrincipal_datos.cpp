@@ -80,6 +80,7 @@ void abrirDatos(const char* nombre) {
 
 bool frmPrincipal::ComandoPermitido(int idComando) {
     if (!corv::fincaAbierta()) return false;
+    if (!corv::cinta::RolPermiteComando(idComando, corv::g_iRol)) return false;
     corv::ribbon::Ribbon* cinta = corv::cinta::ObtenerCinta();
     if (!cinta || idComando <= 0) return true;
     // The ribbon's enable states carry the role's and the association profile's rules: a

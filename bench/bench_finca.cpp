@@ -245,6 +245,11 @@ struct Banco {
         const QByteArray sqlVisual = frmPotreros::ConsultaVisualNodo(false).toUtf8();
         const QByteArray sqlCuenta = basDatos::ConsultaTotalAnimales().toUtf8();
         const char* sqlRepara = "SELECT IDAnimal, IDParto FROM Partos GROUP BY IDAnimal, IDParto HAVING Count(*) > 1";
+        // A file the program did not close last (a copy, one another program wrote) has every
+        // page checked at its first open; the timed opens below are those of a farm the
+        // program closed itself.
+        const double primera = segundos([&] { abrir(); });
+        cerrar();
         for (int i = 0; i < repeticiones; ++i) {
             p.push_back(segundos([&] { abrir(); }));
             frmPotreros* w = Potreros();
@@ -272,9 +277,13 @@ struct Banco {
                 cuentaC.push_back(segundos([&] { r.filas(sqlCuenta.constData(), {{":d", hoy}}); }));
                 r.cerrar();
             }));
+            // The raw run wrote the file: it stands for the program's own use of it.
+            archivo::recordarCierre(finca);
         }
         imprimir({QStringLiteral("abrir la finca (con la ventana y la reparación)"), mediana(p), mediana(c), 1,
                   QStringLiteral("ms"), -1, QStringLiteral("< 1000 ms"), mediana(p) < 1.0});
+        imprimir({QStringLiteral("primera apertura de una copia (revisa todas sus páginas)"), primera, mediana(c), 1,
+                  QStringLiteral("ms"), -1, QString(), std::nullopt});
         imprimir({QStringLiteral("  su lista del potrero 0 (%1 animales)").arg(filas), mediana(lista), mediana(listaC), 1,
                   QStringLiteral("ms"), -1, QString(), std::nullopt});
         imprimir({QStringLiteral("  su reparación de partos repetidos"), mediana(repara), mediana(reparaC), 1,

@@ -26,7 +26,9 @@
 
 #include "comun/Globales.h"
 #include "comun/RegistroVentanas.h"
+#include "herd/CAntepasado.h"
 #include "listings/CPersonalizado.h"
+#include "listings/basListados_columnas.h"
 #include "listings/basListados.h"
 #include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
@@ -234,6 +236,33 @@ int main(int argc, char** argv) {
         std::printf("  la selección en dos criterios  %9.1f ms\n", mediana(seleccion) * 1e3);
         std::printf("  los totales                    %9.1f ms\n", mediana(totales) * 1e3);
         std::printf("  la página                      %9.1f ms\n", mediana(pagina) * 1e3);
+
+        // The calculator on every animal of the herd: the ancestors' rebuild alone, then a
+        // table of one computed column of each name, one family at a time.
+        std::vector<double> antepasados;
+        for (int i = 0; i < repeticiones; ++i)
+            antepasados.push_back(segundos([] { CAntepasado::Reconstruir(BaseFinca()); }));
+        std::printf("  la tabla de antepasados        %9.1f ms\n", mediana(antepasados) * 1e3);
+        const auto columna = [](const QString& nombre) {
+            auto& db = BaseFinca();
+            db.exec(QStringLiteral("DROP TABLE IF EXISTS Personalizado"));
+            db.exec(QStringLiteral("CREATE TABLE Personalizado (Animal TEXT (255), ") +
+                    db::Database::quoteIdentifier(nombre) + QStringLiteral(" TEXT (255))"));
+            db.exec(QStringLiteral("INSERT INTO Personalizado SELECT IDAnimal, 'Calculado' FROM Animales"));
+            return segundos([] { personalizado().Calcular(); });
+        };
+        const double base = columna(QStringLiteral("Columna sin familia"));
+        std::printf("  el cálculo sin columna calculada (reconstrucción incluida) %9.1f ms\n", base * 1e3);
+        for (const QString& nombre : basListados::ColumnasCalculadas()) {
+            const double t = columna(nombre);
+            std::printf("  columna %-40s %9.1f ms%s\n", qUtf8Printable(nombre), t * 1e3, t > 1.0 + base ? "  (lenta)" : "");
+        }
+        auto errores = BaseFinca().query(QStringLiteral("SELECT Numero, Procedimiento, Descripcion, count(*) FROM RegistroErrores "
+                                                       "GROUP BY 1, 2, 3"));
+        while (errores.next())
+            std::printf("  error %s %s: %s (%s)\n", qUtf8Printable(errores.value(0).toString()),
+                        qUtf8Printable(errores.value(1).toString()), qUtf8Printable(errores.value(2).toString().left(200)),
+                        qUtf8Printable(errores.value(3).toString()));
         g_dbFinca.reset();
     } catch (const Error& e) {
         std::fprintf(stderr, "bench_listados: %d %s\n", e.numero(), qUtf8Printable(e.descripcion()));

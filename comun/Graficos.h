@@ -15,13 +15,27 @@
 //
 // Every chart window calls CierraGrafico(caption) when it unloads.
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
 
+namespace corv::chart {
+class Chart;
+}
+
 namespace corv {
+
+// What an opener draws on a new chart window's MyChart. The card, below the listings'
+// windows, opens frmGraficas through the registry with {caption, m_Tipo, m_EstiloGrafico,
+// DibujoGrafico}; the opener makes the window, draws, lists it in colGraficos and shows it.
+using DibujoGrafico = std::function<void(chart::Chart&)>;
+// The calving picker frmPartoNumero, opened through the registry with {IDAnimal,
+// PartosElegidos}: it calls back with the ticked calving numbers when the user accepts.
+using PartosElegidos = std::function<void(const QList<qint32>&)>;
 
 class ColeccionGraficos {
 public:
@@ -78,3 +92,6 @@ void TextoEdad(qint32 dias, QString& texto);
 QString TextoEdad(qint32 dias);
 
 }  // namespace corv
+
+Q_DECLARE_METATYPE(corv::DibujoGrafico)
+Q_DECLARE_METATYPE(corv::PartosElegidos)

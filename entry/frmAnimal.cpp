@@ -455,35 +455,7 @@ void frmAnimal::construir() {
     dc->addLayout(graficos, 6, 0, 1, 2);
 
     // ---- Calving panel.
-    QWidget* p = picHistoria[5];
-    auto* pc = new QGridLayout(p);
-    txtFechaParto = caja(p, "txtFechaParto");
-    txtCriaParto = caja(p, "txtCriaParto");
-    cboCriaParto = lista(p, "cboCriaParto");
-    txtFechaEsperada = caja(p, "txtFechaEsperada");
-    for (QLineEdit* t : {txtFechaParto, txtCriaParto, txtFechaEsperada}) t->setReadOnly(true);
-    pc->addWidget(etiqueta(p, QStringLiteral("Fecha parto")), 0, 0);
-    pc->addWidget(txtFechaParto, 0, 1);
-    pc->addWidget(etiqueta(p, QStringLiteral("Cría")), 1, 0);
-    pc->addWidget(txtCriaParto, 1, 1);
-    pc->addWidget(cboCriaParto, 1, 2);
-    pc->addWidget(etiqueta(p, QStringLiteral("Fecha esperada")), 2, 0);
-    pc->addWidget(txtFechaEsperada, 2, 1);
-    cmdServicios = boton(p, "cmdServicios", QStringLiteral("Servicios ..."));
-    cmdPalpaciones = boton(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
-    cmdPartos = boton(p, "cmdPartos", QStringLiteral("Partos ..."));
-    cmdSecados = boton(p, "cmdSecados", QStringLiteral("Secados ..."));
-    cmdControlLechero = boton(p, "cmdControlLechero", QStringLiteral("Control lechero ..."));
-    cmdPesajes = boton(p, "cmdPesajes", QStringLiteral("Pesajes ..."));
-    cmdCondicionesCorporales = boton(p, "cmdCondicionesCorporales", QStringLiteral("Condición corporal ..."));
-    cmdDestete = boton(p, "cmdDestete", QStringLiteral("Destete ..."));
-    cmdDesteteCrear = boton(p, "cmdDesteteCrear", QStringLiteral("..."));
-    cmdBorrar = boton(p, "cmdBorrar", QStringLiteral("Borrar Parto ..."));
-    int b = 0;
-    for (QPushButton* x : {cmdServicios, cmdPalpaciones, cmdPartos, cmdSecados, cmdControlLechero, cmdPesajes,
-                           cmdCondicionesCorporales, cmdDestete, cmdDesteteCrear, cmdBorrar})
-        pc->addWidget(x, 3 + b / 3, b % 3), ++b;
-    pc->setRowStretch(10, 1);
+    construirPanelParto();
 
     // ---- Editing grid.
     auto* ec = new QVBoxLayout(picHistoria[6]);

@@ -36,6 +36,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
+class frmGraficasXY;
 
 namespace corv {
 class CAnimal;
@@ -171,11 +172,51 @@ public:
     QPushButton* cmdGrafSalud;
     QLabel* lblAvisoPreventivaCurativa;
 
-    // ---- Calving panel (picHistoria(5)) ------------------------------------------------
+    // ---- Calving panel (picHistoria(5)); built and loaded in frmAnimal_partos.cpp ------
+    QGroupBox* fraDatosParto;
     QLineEdit* txtFechaParto;
-    QLineEdit* txtCriaParto;
+    QLabel* LabelPartoAnterior;
+    QLineEdit* txtFechaPartoAnterior;
+    QLineEdit* txtInterparto;
+    QLineEdit* txtTipoParto;
+    QGroupBox* fraCria;
+    QLabel* lblCria;
+    QLineEdit* txtCriaParto;  // its property "tag": the calf's IDAnimal
     QComboBox* cboCriaParto;
+    QLineEdit* txtSexoParto;
+    QLineEdit* txtPesoNacimientoCria;
+    QComboBox* cboCriaPeso;
+    QGroupBox* fraReproduccion;
+    QComboBox* cboServicioParto;
+    QLineEdit* txtTransferenciaEmbrion;
+    QLineEdit* txtMadreGenetica;
+    QComboBox* cboPalpacionParto;
     QLineEdit* txtFechaEsperada;
+    QLineEdit* txtPalpServ;
+    QComboBox* cboAbortos;
+    QLineEdit* txtDiasAbiertos;
+    QGroupBox* fraLeche;
+    QComboBox* cboLeche;
+    QLineEdit* txtOrdeno;  // "txtOrdeño"
+    QLineEdit* txtSecado;
+    QLineEdit* txtDuracion;
+    QLineEdit* txtLitros;
+    QLineEdit* txtPromedio;
+    QLineEdit* txtProduccion305Dias;
+    QLineEdit* txtPromedio305Dias;
+    QGroupBox* fraPesos;
+    QComboBox* cboPeso;
+    QComboBox* cboCondicion;
+    QPushButton* cmdGrafPeso;      // "Graf. Peso" of the female
+    QPushButton* cmdCriaGrafPeso;  // "Graf. Peso" of the calf
+    QPushButton* cmdGrafCondicion; // "Graf. C.C."
+    QPushButton* cmdGrafLeche;            // "Curvas"
+    QPushButton* cmdGrafLecheActual;      // "Curva": the selected calving alone
+    QPushButton* cmdGrafDispersionLeche;  // "Puntos"
+    QPushButton* cmdGraficaTOrdeno;       // "Tiem. Ord."
+    QPushButton* cmdGraficaAlimento;      // "Alimento"
+    QPushButton* cmdGrafPersistencia;     // "Persist."
+    QPushButton* cmdGrafReproduccion;     // "Graf. Rep."
     QPushButton* cmdServicios;
     QPushButton* cmdPalpaciones;
     QPushButton* cmdPartos;
@@ -187,9 +228,29 @@ public:
     QPushButton* cmdDesteteCrear;
     QPushButton* cmdBorrar;
 
-    // ---- Editing grid (picHistoria(6)) -------------------------------------------------
+    // ---- Editing grid (picHistoria(6)); frmAnimal_edicion.cpp ----------------------------
     corv::grid::DataGrid grdEditar;
     corv::grid::GridView* vwEditar;
+    // The kind the grid shows and the date of its calving (null: none). The record tab
+    // already names a control dtFechaParto, so the calving date of the grid is kept apart.
+    QString strOpcion;
+    QDate dtFechaPartoEditar;
+    // The services row's bull when its last cell edit began.
+    qint32 lngIDToroAnterior = 0;
+    void EditarDatos(const QString& clase, int numeroParto, qint32 idAnimal);
+    void CargarComboFijoEditar(const QString& campo, int columna);
+    void CargarComboIDtoroEditar(int columna);
+    void CargarComboGeneralEditar(int columna);
+    void grdEditar_BeforeColEdit(int col);
+    void grdEditar_BeforeColUpdate(int col, const QVariant& anterior, bool& cancel);
+    void grdEditar_AfterColEdit(int col);
+    void grdEditar_BeforeUpdate(bool& cancel);
+    void grdEditar_AfterUpdate();
+    void grdEditar_BeforeDelete(bool& cancel);
+    void grdEditar_Error(int error, int& respuesta);
+    void grdEditar_LostFocus();
+    // Removes the straw issue of a deleted service (the data-entry window calls it too).
+    void EliminarSalidaSemen(qint32 toro, const QDate& fecha);
 
     // ---- Breeder tab (picHistoria(7)) --------------------------------------------------
     QLineEdit* txtCriador;
@@ -335,6 +396,49 @@ public:
 
     // ---- Calving panel ---------------------------------------------------------------
     void CargarDatosParto(int numeroParto);
+    // The calving of the selected tab may be deleted: no calf of it is association-registered.
+    bool ValidarBorrarParto(int numeroParto);
+    // "Borrar Parto ...": the calving of the selected tab with its calves and later events.
+    void cmdBorrar_Click();
+    // The panel's openers: F2 in a list (or in txtSecado) and a double-click on a section's
+    // label open the editing grid on the section's kind for the calving of the selected tab.
+    void AbrirEdicionParto(const QString& clase);
+    void EditarServicios();
+    void EditarPalpaciones();
+    void EditarControlesLecheros();
+    void EditarSecados();
+    void PanelParto_KeyUp(QWidget* control, int tecla);
+    void PanelParto_DblClick(QWidget* etiqueta);
+    void cboCriaParto_Click();
+    void lblCria_DblClick();
+    void MostrarCriasCandidatas(const QDate& fecha);
+
+    // ---- Charts (frmAnimal_graficas.cpp) -------------------------------------------------
+    // The weight curve of an animal in a chart window captioned after its identification;
+    // a window of that caption already open only comes to the front.
+    void GraficaPesaje(qint32 idAnimal, const QString& identificacion);
+    void cmdGrafPeso_Click();
+    void cmdCriaGrafPeso_Click();
+    void GraficaCondicionCorporal();
+    void cmdGrafCondicion_Click();
+    // One calving's milk series drawn into the window (marker option or points flag on:
+    // points; off: the curve); false, after the message, when the calving has no date.
+    bool GraficaControlLechero(qint16 parto, frmGraficasXY* grafico, qint16 marcador);
+    bool GraficaTiempoOrdeno(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
+    bool GraficaConsumoAlimento(qint16 parto, frmGraficasXY* grafico, bool puntos, bool barras);
+    void cmdGrafLeche_Click();
+    // "Curva": the milk recordings of the selected calving against its days in milk.
+    void cmdGrafLecheActual_Click();
+    void cmdGrafDispersionLeche_Click();
+    void cmdGraficaTOrdeno_Click();
+    void cmdGraficaAlimento_Click();
+    // The persistence of the lactation of the selected calving tab.
+    void GraficaHembra();
+    void cmdGrafPersistencia_Click();
+    // The reproduction events of the period of the selected calving tab.
+    void GraficaReproduccion();
+    // "Gráfico Salud": the curative and preventive treatments against the age.
+    void cmdGrafSalud_Click();
     void CargarComboCriaParto(const QString& nombre, qint32 idCria, const QString& nombre2, qint32 idCria2);
 
     // ---- Saving (15.101-15.106) --------------------------------------------------------
@@ -402,6 +506,11 @@ protected:
 
 private:
     void construir();
+    void construirPanelParto();
+    std::shared_ptr<corv::grid::GridEvents> eventosEditar_;
+    // The stored bull and date of the services row being written.
+    qint32 m_toroGuardado = 0;
+    QDate m_fechaGuardada;
     void conectar();
     void panelAlFrente(int panel);
     corv::db::Database& base() const;

@@ -220,53 +220,6 @@ void frmAnimal::CargarComboCriaParto(const QString& nombre, qint32 idCria, const
     cboCriaParto->addItem(nombre2, idCria2);
 }
 
-void frmAnimal::CargarDatosParto(int numeroParto) {
-    Procedimiento p(QStringLiteral("CargarDatosParto"), kObjeto);
-    const qint32 madre = IDAnimalSeleccionado();
-    txtFechaParto->clear();
-    txtCriaParto->clear();
-    txtFechaEsperada->clear();
-    cboCriaParto->hide();
-    p.paso = 1;
-    p.ejecutar([&] {
-        const auto fila = base().firstRow(QStringLiteral("SELECT * FROM cns_Partos WHERE IDAnimal = ? AND IDParto = ? "
-                                                         "ORDER BY Fecha"),
-                                          {madre, numeroParto});
-        if (!fila) return;
-        txtFechaParto->setText(TextoFecha(conv::dateFromDb(fila->value(QStringLiteral("Fecha")), false)));
-        const QString nombre = fila->value(QStringLiteral("Nombre")).toString();
-        txtCriaParto->setText(nombre);
-        if (conv::toInt(fila->value(QStringLiteral("IDCria2"))) != 0) {
-            CargarComboCriaParto(nombre, conv::toInt(fila->value(QStringLiteral("IDCria"))),
-                                 fila->value(QStringLiteral("Nombre2")).toString(),
-                                 conv::toInt(fila->value(QStringLiteral("IDCria2"))));
-            cboCriaParto->setCurrentIndex(cboCriaParto->findText(nombre));
-        }
-    });
-    // The expected calving: the newest palpation's date after the last calving, else the
-    // last service after it plus the farm's gestation length.
-    p.paso = 2;
-    p.ejecutar([&] {
-        const QDate ultimo = basDatos::FechaUltimoParto(madre, QDate::currentDate());
-        const QString desde = conv::isoDate(ultimo);
-        QDate esperada = conv::dateFromDb(
-            base().scalar(QStringLiteral("SELECT FechaPartoEsperado FROM Palpaciones WHERE IDAnimal = ? AND Fecha > ? "
-                                         "AND FechaPartoEsperado IS NOT NULL ORDER BY Fecha DESC LIMIT 1"),
-                          {madre, desde}),
-            false);
-        if (!esperada.isValid()) {
-            const QDate servicio = conv::dateFromDb(
-                base().scalar(QStringLiteral("SELECT MAX(Fecha) FROM CaloresServicios WHERE IDAnimal = ? AND Fecha > ? "
-                                             "AND EsServicio <> 0"),
-                              {madre, desde}),
-                false);
-            if (servicio.isValid()) esperada = basDatos::CalculaFechaParto(servicio, 0);
-        }
-        if (esperada.isValid() && esperada != basDatos::fechaCero())
-            txtFechaEsperada->setText(conv::formatDate(esperada, QStringLiteral("Medium date")));
-    });
-}
-
 void frmAnimal::txtCriaParto_DblClick() {
     if (txtCriaParto->text().isEmpty()) return;
     if (ui::msgBox(QStringLiteral("¿Desea quitar esta cría de este parto?"), ui::vbYesNo) != ui::vbYes) return;

@@ -542,7 +542,9 @@ public:
 
     // ---- Deletion and revival (CAnimal_borrar.cpp) --------------------------------------
     // Both bind the object to pConexion first and work on that farm file only.
-    void BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion);
+    // False when it did not finish (the controller's answer left it): a caller that runs it
+    // inside its own transaction then rolls back.
+    bool BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion);
     // With an exit date, only the exit rows of that day go (the animal card's revival: an
     // animal that left, came back and left again keeps its earlier exits).
     void RevivirAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion, const QDate& fechaSalida = QDate());

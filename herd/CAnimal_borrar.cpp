@@ -161,13 +161,13 @@ QString sinGuionFinal(const QString& texto) {
 
 }  // namespace
 
-void CAnimal::BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion) {
+bool CAnimal::BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion) {
     Procedimiento p(QStringLiteral("BorraAnimal"), kObjeto);
     p.paso = 1;
     setBaseDeDatos(pConexion);
     if (!pConexion) {
         p.ejecutar([] { throw objetoNoEstablecido(); });
-        return;
+        return false;
     }
     // The history, the log rows and the calvings that name the animal as a calf all go in
     // one transaction: a half-deleted animal is never left behind.
@@ -187,7 +187,7 @@ void CAnimal::BorraAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConex
         pConexion->exec(QStringLiteral("UPDATE Partos SET IDCria2 = 0, Modificado = now() WHERE IDCria2 = ?"),
                         {pIdAnimal});
     });
-    ejecutarEnTransaccion(p, *pConexion, pasos, [&] { return recuperarEn(*this, pConexion); });
+    return ejecutarEnTransaccion(p, *pConexion, pasos, [&] { return recuperarEn(*this, pConexion); });
 }
 
 void CAnimal::RevivirAnimal(qint32 pIdAnimal, std::shared_ptr<db::Database> pConexion, const QDate& fechaSalida) {

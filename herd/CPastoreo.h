@@ -38,6 +38,11 @@ public:
     // Always "". Failures go to the error controller.
     QString RevivirPastoreo(qint32 idAnimal);
 
+    // The name of the paddock whose stay covers the projection date of FechasListados (today
+    // without one): entered on or before it, open or left after it; of several, the latest
+    // entered. "" when none.
+    QString LocalizacionFechaProyeccion(qint32 idAnimal);
+
 private:
     db::Database& base() const;
     std::shared_ptr<db::Database> base_;

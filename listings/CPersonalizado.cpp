@@ -13,7 +13,10 @@
 
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
+#include "herd/CAntepasado.h"
 #include "listings/basListados.h"
+#include "listings/basListados_calculos.h"
+#include "listings/basListados_columnas.h"
 #include "listings/basListados_figuras.h"
 #include "listings/basListados_pasos.h"
 #include "platform/core/conv.h"
@@ -67,7 +70,7 @@ bool esMarcaPendiente(const QString& t) {
 }
 
 // How a stored cell of a column takes its display form.
-enum class Conversion { Ninguna, Sexo, Presente, Activo, Pajilla, SexoCr, Edad, Fecha, CeroGuion };
+enum class Conversion { Ninguna, Sexo, Presente, Activo, Pajilla, SexoCr, Edad, Fecha, FechaHora, Moneda, ValUnitario, Total, CeroGuion };
 
 Conversion conversionDe(const QString& columna) {
     if (columna == QLatin1String("Sexo") || columna == QLatin1String("sexo")) return Conversion::Sexo;
@@ -79,6 +82,14 @@ Conversion conversionDe(const QString& columna) {
         columna == QLatin1String("EdadSalida"))
         return Conversion::Edad;
     if (columna == QLatin1String("Fecha")) return Conversion::Fecha;
+    if (columna == QLatin1String("FechaHora")) return Conversion::FechaHora;
+    static const QSet<QString> moneda = {QStringLiteral("Valor"),        QStringLiteral("ValorAnterior"),
+                                         QStringLiteral("Depreciacion"), QStringLiteral("ValorInicial"),
+                                         QStringLiteral("ValorFinal"),   QStringLiteral("ValorSalida"),
+                                         QStringLiteral("Margen"),       QStringLiteral("Capitalizacion")};
+    if (moneda.contains(columna)) return Conversion::Moneda;
+    if (columna == QLatin1String("ValUnitario")) return Conversion::ValUnitario;
+    if (columna == QLatin1String("Total")) return Conversion::Total;
     if (columnasCeroGuion().contains(columna)) return Conversion::CeroGuion;
     return Conversion::Ninguna;
 }
@@ -111,6 +122,24 @@ QString convertir(Conversion c, const QString& texto) {
         const auto f = conv::parseDate(texto);
         return f ? conv::formatDate(*f, QStringLiteral("yyyy/mm/dd")) : texto;
     }
+    case Conversion::FechaHora: {
+        const auto f = esIsoDia(texto.left(10)) ? conv::fromIsoDateTime(texto) : conv::parseDateTime(texto);
+        return f ? conv::formatDateTime(*f, QStringLiteral("yyyy/MM/dd hh:mm:ss ampm")) : texto;
+    }
+    // A text that is no number passes through a number mask unchanged.
+    case Conversion::Moneda: {
+        const auto n = conv::parseNumber(texto);
+        return n ? conv::format(*n, QStringLiteral("$##,###,###.00")) : texto;
+    }
+    case Conversion::ValUnitario: {
+        const auto n = conv::parseNumber(texto);
+        return n ? conv::format(*n, QStringLiteral("$##,###,##0")) : texto;
+    }
+    // The cell closes its own table cell; the page writers show the tag as a cell end.
+    case Conversion::Total: {
+        const auto n = conv::parseNumber(texto);
+        return (n ? conv::format(*n, QStringLiteral("$##,###,##0")) : texto) + QStringLiteral("</TD>");
+    }
     case Conversion::CeroGuion: return texto == QLatin1String("0") ? QStringLiteral(" -") : texto;
     }
     return texto;
@@ -120,7 +149,10 @@ QString convertir(Conversion c, const QString& texto) {
 enum class Calculo {
     Ninguno, VSP, LecheUltima, Margen, ValorRelativoVaca, Valor, RazaToro, Raza, ServicioToroRaza, Categoria,
     LactTotal, LactPromedio, Lact305, LactDias, LactTotalT, LactPromedioT, Lact305T, ValorRelativo, GananciaDiaria,
-    GananciaAcumulada, Servicios
+    GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
+    CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
+    CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
+    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion
 };
 
 Calculo calculoDe(const QString& c) {
@@ -148,18 +180,48 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("Acumulado305T"), Calculo::Lact305T},
         {QStringLiteral("DiasLactancia"), Calculo::LactDias},
         {QString::fromUtf8("Lactancia Días"), Calculo::LactDias},
-        {QStringLiteral("Leche Lactancia"), Calculo::LactDias},
+        {QStringLiteral("Leche Lactancia"), Calculo::LecheLactancia},
+        {QStringLiteral("LitrosUltimoCl"), Calculo::LitrosUltimoCl},
+        {QStringLiteral("DuracionOrdeno"), Calculo::DuracionOrdeno},
+        {QStringLiteral("CantidadComida"), Calculo::CantidadComida},
+        {QStringLiteral("Interparto promedio"), Calculo::InterpartoPromedio},
+        {QStringLiteral("PromInterp"), Calculo::PromInterp},
+        {QStringLiteral("CriaParto"), Calculo::CriaParto},
+        {QStringLiteral("ToroUltServicio"), Calculo::ToroUltServicio},
+        {QStringLiteral("EmpleadoServicio"), Calculo::EmpleadoServicio},
+        {QStringLiteral("Servicio Posparto Toro"), Calculo::ServicioPosparto},
+        {QStringLiteral("Parto esperado Fecha"), Calculo::PartoEsperadoFecha},
+        {QStringLiteral("Fecha"), Calculo::FechaConcepcionSecar},
+        {QStringLiteral("FechaSecar"), Calculo::FechaSecar},
+        {QStringLiteral("Parto actual Id toro padre"), Calculo::PadreUltimaCria},
+        {QString::fromUtf8("Días gestación"), Calculo::DiasGestacion},
+        {QStringLiteral("DiasGestacion"), Calculo::DiasGestacion},
+        {QString::fromUtf8("DíasGestación"), Calculo::DiasGestacion},
+        {QString::fromUtf8("Días Gestación"), Calculo::DiasGestacion},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
         {QStringLiteral("GPA"), Calculo::GananciaAcumulada},
         {QStringLiteral("Numumero de Servicios"), Calculo::Servicios},
         {QStringLiteral("NumServ"), Calculo::Servicios},
+        {QStringLiteral("Localizacion potrero"), Calculo::Localizacion},
+        {QString::fromUtf8("Localización potrero"), Calculo::Localizacion},
+        {QStringLiteral("Columna_para_anotaciones"), Calculo::Anotaciones},
+        {QStringLiteral("Grupos fechas"), Calculo::GruposFechas},
+        {QStringLiteral("Grupos nombres"), Calculo::GruposNombres},
+        {QStringLiteral("CondicionCorporal"), Calculo::CondicionCorporal},
+        {QStringLiteral("GanPesoAcum"), Calculo::GanPesoAcum},
+        {QStringLiteral("Ganacia acumulada"), Calculo::GananciaUltimoPesaje},
     };
-    return tabla.value(c, Calculo::Ninguno);
+    if (const auto it = tabla.constFind(c); it != tabla.constEnd()) return *it;
+    switch (basListados::FamiliaDeColumna(c)) {
+    case basListados::FamiliaColumna::Pedigri: return Calculo::Pedigri;
+    case basListados::FamiliaColumna::Identificacion: return Calculo::Identificacion;
+    default: return Calculo::Ninguno;
+    }
 }
 
-bool esLactancia(Calculo c) { return c >= Calculo::LactTotal && c <= Calculo::Lact305T; }
+bool esLactancia(Calculo c) { return (c >= Calculo::LactTotal && c <= Calculo::Lact305T) || c == Calculo::LecheLactancia; }
 bool esLactanciaT(Calculo c) { return c >= Calculo::LactTotalT && c <= Calculo::Lact305T; }
 
 QString texto(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
@@ -183,6 +245,31 @@ struct Calculos {
     QHash<qint32, QVariant> toroUltimoServicio;
     std::optional<double> mediana;
     bool medianaLeida = false;
+    qint16 diasGestacion = 0;  // the farm's gestation length; 0 without a usable row
+    // Rows of a table keyed by animal, only the columns the listing shows.
+    struct PorAnimal {
+        QHash<QString, int> columna;
+        QHash<qint32, QVector<QVariant>> filas;
+        // The text of a column for an animal; nullopt when the animal has no row.
+        std::optional<QString> texto(qint32 id, const QString& c) const {
+            const auto f = filas.constFind(id);
+            if (f == filas.constEnd()) return std::nullopt;
+            const QVariant& v = f->value(columna.value(c, -1));
+            return v.isValid() ? v.toString() : QString();
+        }
+    };
+    PorAnimal antepasados, identificaciones;
+    QHash<qint32, QString> potreros;
+    QHash<qint32, basListados::GruposAbiertos> grupos;
+    QHash<qint32, double> condiciones;
+    QHash<qint32, basListados::DatosGanancia> datosGanancia;
+    basListados::ParametrosGanancia parametrosGanancia;
+    QHash<qint32, basListados::UltimoControl> controles;
+    QHash<qint32, QVector<basListados::PartoCria>> partos;
+    QHash<qint32, QHash<QDate, basListados::CalorDelDia>> calores;
+    QHash<qint32, basListados::ServicioYConcepcion> servicios;
+    std::optional<double> gestacion;  // the "DiasGestacion" row as a number
+    QHash<qint32, qint32> diasGestacionAnimal;
 
     QString raza(qint32 id) {
         if (const auto it = razas.constFind(id); it != razas.constEnd()) return *it;
@@ -272,6 +359,12 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
     basListados::ReiniciarContadorOcurrencias();
     const bool valorRelativo = fuente.compare(QLatin1String("vw_ListValRelativoVacas"), Qt::CaseInsensitive) == 0;
     if (valorRelativo || columnas.contains(QStringLiteral("ValorRelativoVaca"))) basListados::VaciarTablaEdades();
+    // A run with a pedigree column sees the ancestors recorded when it starts. A run without
+    // one reads nothing of them, and on a large herd the rebuild alone takes seconds.
+    const bool conAntepasados = std::any_of(columnas.cbegin(), columnas.cend(), [](const QString& c) {
+        return !basListados::ColumnaAntepasado(c).isEmpty();
+    });
+    if (conAntepasados && !p.ejecutar([&] { CAntepasado::Reconstruir(BaseFinca()); })) return;
     if (filas.empty() || columnas.size() < 2) return;
 
     const int n = int(columnas.size());
@@ -305,11 +398,90 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         }))
         return;
     Calculos& x = *ctx;
+    // The gestation length of the run; not a number leaves 0.
+    p.ejecutar(
+        [&] {
+            const auto r = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
+            if (r && r->value(0).isValid()) x.diasGestacion = conv::toShortInt(r->value(0));
+        },
+        omitir);
     const QDate proyeccion = x.fechas.proyeccion.isValid() ? x.fechas.proyeccion : QDate::currentDate();
 
     // The figures read for every animal at once, before the first row. An animal these reads
     // leave out goes through the lookup of one animal, which reports what it cannot read.
     p.paso = 1;
+    // The pedigree and identification texts of the listing's animals, one statement each, only
+    // the columns the listing shows.
+    p.ejecutar([&] {
+        auto leer = [&](Calculo k, const QString& tabla, QString (*origen)(const QString&), Calculos::PorAnimal& destino) {
+            QStringList cols;
+            for (int c = 1; c < n; ++c) {
+                if (calculos[std::size_t(c)] != k) continue;
+                const QString o = origen(columnas[c]);
+                if (!cols.contains(o)) cols << o;
+            }
+            if (cols.isEmpty() || !pedidos.contains(int(k))) return;
+            QStringList citadas;
+            for (int i = 0; i < cols.size(); ++i) {
+                destino.columna.insert(cols[i], i);
+                citadas << QStringLiteral("t.") + db::Database::quoteIdentifier(cols[i]);
+            }
+            basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+            auto q = x.db.query(QStringLiteral("SELECT t.IDAnimal, ") + citadas.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + tabla + QStringLiteral(" t JOIN ") +
+                                basListados::ConjuntoAnimales::tabla() + QStringLiteral(" s ON s.IDAnimal = t.IDAnimal"));
+            while (q.next()) {
+                const db::Row r = q.row();
+                const qint32 id = r.value(0).toInt();
+                if (!destino.filas.contains(id)) destino.filas.insert(id, r.values().mid(1));
+            }
+        };
+        leer(Calculo::Pedigri, QStringLiteral("ANTEPASADOS"), &basListados::ColumnaAntepasado, x.antepasados);
+        leer(Calculo::Identificacion, QStringLiteral("Identificacion"), &basListados::ColumnaIdentificacion,
+             x.identificaciones);
+    });
+    // Location, groups, condition and the gains' facts: one statement each over the listing's
+    // animals.
+    p.ejecutar([&] {
+        auto pide = [&](Calculo k) { return pedidos.contains(int(k)); };
+        if (!pide(Calculo::Localizacion) && !pide(Calculo::GruposFechas) && !pide(Calculo::GruposNombres) &&
+            !pide(Calculo::CondicionCorporal) && !pide(Calculo::GanPesoAcum) && !pide(Calculo::GananciaUltimoPesaje) &&
+            !pide(Calculo::LitrosUltimoCl) && !pide(Calculo::DuracionOrdeno) && !pide(Calculo::CantidadComida) &&
+            !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto) &&
+            !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
+            !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria) &&
+            !pide(Calculo::DiasGestacion))
+            return;
+        basListados::ConjuntoAnimales conjunto(x.db, x.ids);
+        if (pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
+            x.partos = basListados::PartosConCria(x.db);
+        if (pide(Calculo::ToroUltServicio) || pide(Calculo::EmpleadoServicio)) x.calores = basListados::CaloresPorDia(x.db);
+        if (pide(Calculo::DiasGestacion)) x.diasGestacionAnimal = basListados::DiasGestacionConjunto(x.db, proyeccion);
+        if (pide(Calculo::ServicioPosparto) || pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ||
+            pide(Calculo::PadreUltimaCria)) {
+            const int partes =
+                (pide(Calculo::ServicioPosparto) ? basListados::ServicioPosparto : 0) |
+                (pide(Calculo::PadreUltimaCria) ? basListados::PadreUltimaCria : 0) |
+                (pide(Calculo::PartoEsperadoFecha) || pide(Calculo::FechaConcepcionSecar) ? basListados::Concepcion : 0);
+            x.servicios = basListados::ServiciosYConcepciones(x.db, proyeccion, partes);
+            const auto g = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
+            if (g && g->value(0).isValid()) x.gestacion = conv::parseNumber(g->value(0).toString());
+        }
+        if (pide(Calculo::Localizacion)) x.potreros = basListados::LocalizacionesPotrero(x.db, proyeccion);
+        if (pide(Calculo::GruposFechas) || pide(Calculo::GruposNombres)) x.grupos = basListados::GruposAbiertosConjunto(x.db);
+        if (pide(Calculo::CondicionCorporal)) x.condiciones = basListados::CondicionesCorporales(x.db, proyeccion);
+        // The recordings answer at the stored projection date only: none stored, none read.
+        if (pide(Calculo::LitrosUltimoCl) || pide(Calculo::DuracionOrdeno) || pide(Calculo::CantidadComida))
+            x.controles = basListados::UltimosControlesLecheros(x.db, x.fechas.proyeccion);
+        if (pide(Calculo::GanPesoAcum) || pide(Calculo::GananciaUltimoPesaje)) {
+            x.datosGanancia = basListados::DatosGanancias(x.db);
+            x.parametrosGanancia = basListados::LeerParametrosGanancia(x.db);
+        }
+    });
+    // A computed value reads the price list in force at the projection date.
+    p.ejecutar([&] {
+        if (pedidos.contains(int(Calculo::Valor))) basListados::CargarPreciosPorEdad(proyeccion, colPreciosPorEdad);
+    });
     p.ejecutar([&] {
         if (!x.conjunto) return;
         if (pedidos.contains(int(Calculo::Raza))) x.razas = basListados::RazasAnimales(x.db);
@@ -336,9 +508,11 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             lactanciaT = lactanciaT || esLactanciaT(c);
         }
         if (lactanciaT) {
+            // The latest drying-off from the period start to the projection date.
             auto q = x.db.query(QStringLiteral("SELECT IDAnimal, max(Fecha) FROM Secado WHERE Fecha >= ? AND Fecha < ? "
                                                "GROUP BY IDAnimal"),
-                                {conv::dateToDb(x.fechas.inicial), conv::dateToDb(x.fechas.final_.addDays(1))});
+                                {conv::dateToDb(x.fechas.inicial.isValid() ? x.fechas.inicial : QDate(1950, 1, 1)),
+                                 conv::dateToDb(proyeccion.addDays(1))});
             while (q.next()) secados.insert(q.value(0).toInt(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate));
         }
         if (!x.conjunto) return;
@@ -381,7 +555,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
               leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
 
     // One cell of a computed column.
-    auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila) -> QString {
+    auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila, int col) -> QString {
         auto lactancia = [&](bool t) {
             if (t && !secados.contains(id)) return basListados::FigurasLactancia{"-", "-", "-", "-"};
             const auto& mapa = t ? x.lactT : x.lact;
@@ -442,6 +616,78 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         case Calculo::GananciaAcumulada:
             return x.conjunto ? x.gpa.value(id, QStringLiteral("-")) : basListados::GananciaPesoAcumulada(id);
         case Calculo::Servicios: return QString::number(basListados::ContadorOcurrencias(id));
+        // An ancestor or value not recorded is the empty text, no dash; so is an animal the
+        // herd no longer has (never the previous row's ancestors).
+        case Calculo::Pedigri: return x.antepasados.texto(id, basListados::ColumnaAntepasado(columnas[col])).value_or(QString());
+        case Calculo::Localizacion: return x.potreros.value(id);
+        case Calculo::ToroUltServicio:
+        case Calculo::EmpleadoServicio: {
+            const int k = columna("fUltServicio");
+            const QString f = k >= 0 ? texto(fila.value(k)) : QString();
+            return c == Calculo::ToroUltServicio ? basListados::ToroDelDia(x.calores.value(id), f)
+                                                 : basListados::EmpleadoDelDia(x.calores.value(id), f);
+        }
+        case Calculo::ServicioPosparto: return x.servicios.value(id).toroPosparto;
+        case Calculo::DiasGestacion: return QString::number(x.diasGestacionAnimal.value(id, 0));
+        case Calculo::PadreUltimaCria: return x.servicios.value(id).padreUltimaCria;
+        // From the conception: the expected calving, and 60 days before it the day to dry her
+        // off; "-" without a conception or a gestation length.
+        case Calculo::PartoEsperadoFecha:
+        case Calculo::FechaConcepcionSecar: {
+            const QDate concepcion = x.servicios.value(id).concepcion;
+            if (!concepcion.isValid() || !x.gestacion) return QStringLiteral("-");
+            const QDate parto = concepcion.addDays(qint64(conv::roundHalfEven(*x.gestacion)));
+            return c == Calculo::PartoEsperadoFecha ? conv::formatDate(parto, QStringLiteral("d/mmm/yyyy"))
+                                                    : conv::formatDate(parto.addDays(-60), QStringLiteral("yyyy/mm/dd"));
+        }
+        case Calculo::FechaSecar: {
+            const int k = columna("PartoEsperado");
+            const auto f = conv::parseDate(k >= 0 ? texto(fila.value(k)) : QString());
+            return f ? conv::formatDate(f->addDays(-60), QStringLiteral("yyyy/mm/dd")) : QStringLiteral("-");
+        }
+        // The last calving is the latest dated one, as sb_UltimoParto gives it.
+        case Calculo::InterpartoPromedio: {
+            const auto& p = x.partos.value(id);
+            return basListados::InterpartoPromedio(p, p.isEmpty() ? QDate() : p.back().fecha);
+        }
+        case Calculo::PromInterp:
+        case Calculo::CriaParto: {
+            const int k = columna(c == Calculo::PromInterp ? "fParto" : "FUltParto");
+            const auto f = conv::parseDate(k >= 0 ? texto(fila.value(k)) : QString());
+            if (!f) return QStringLiteral("-");
+            return c == Calculo::PromInterp ? basListados::InterpartoPromedio(x.partos.value(id), *f)
+                                            : basListados::CriaDelParto(x.partos.value(id), *f);
+        }
+        case Calculo::LecheLactancia: {
+            const auto f = lactancia(false);
+            return QStringLiteral("Dias= ") + f.dias + QStringLiteral(", Total= ") + f.total + QStringLiteral(", Prom.= ") +
+                   f.promedio + QStringLiteral(", En305= ") + f.total305;
+        }
+        case Calculo::LitrosUltimoCl: return conv::numberToText(x.controles.value(id).litros);
+        case Calculo::DuracionOrdeno: return conv::numberToText(x.controles.value(id).duracionOrdeno);
+        case Calculo::CantidadComida: return conv::numberToText(x.controles.value(id).cantidadComida);
+        case Calculo::Anotaciones: return QStringLiteral(".") + QString(28, QLatin1Char(' ')) + QStringLiteral(".");
+        case Calculo::GruposFechas: return x.grupos.value(id).fechas;
+        case Calculo::GruposNombres: return x.grupos.value(id).nombres;
+        case Calculo::CondicionCorporal: {
+            const double c = x.condiciones.value(id, 0);
+            return c == 0 ? QStringLiteral("-") : conv::numberToText(c);
+        }
+        case Calculo::GanPesoAcum: {
+            auto celda = [&](const char* nombre) {
+                const int k = columna(nombre);
+                return k >= 0 ? texto(fila.value(k)) : QString();
+            };
+            return basListados::GanPesoAcum(x.datosGanancia.value(id), x.parametrosGanancia, celda("Peso"),
+                                            celda("Fecha"), celda("UltimoPeso"), celda("FechaUltimoPesaje"));
+        }
+        case Calculo::GananciaUltimoPesaje:
+            return basListados::GananciaAcumuladaUltimoPesaje(x.datosGanancia.value(id), x.parametrosGanancia);
+        case Calculo::Identificacion: {
+            const QString t =
+                x.identificaciones.texto(id, basListados::ColumnaIdentificacion(columnas[col])).value_or(QString());
+            return t.trimmed().isEmpty() ? QStringLiteral("-") : t;
+        }
         case Calculo::Ninguno: break;
         }
         return QStringLiteral("-");
@@ -469,7 +715,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                 QString calculado = QStringLiteral("-");
                 const Calculo k = calculos[std::size_t(c)];
                 if (k == Calculo::ValorRelativoVaca) relativo = true;
-                if (!p.ejecutar([&] { calculado = calcular(k, id, nueva); }, omitir)) detenido = true;
+                if (!p.ejecutar([&] { calculado = calcular(k, id, nueva, c); }, omitir)) detenido = true;
                 t = calculado;
             } else {
                 const QString guardado = t;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,6 +86,15 @@ void frmListado::Form_Activate() {
 
 bool frmListado::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::Show) {
+        auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (marco && marco != marco_) {
+            marco_ = marco;
+            connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+                if (ahora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive)) Form_Activate();
+            });
+        }
+    }
     return QWidget::event(e);
 }
 

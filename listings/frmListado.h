@@ -4,11 +4,13 @@
 // page in a viewer of its own, which keeps that page when later listings rewrite
 // Informe.htm: the viewer takes a copy of the file when it loads it. The main window's
 // click handling serves the page of the viewer in front.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "listings/basListados_visor.h"
 
+class QMdiSubWindow;
 class QPushButton;
 
 namespace corv::web {
@@ -46,4 +48,7 @@ private:
     void alCargar(bool ok);
     QString pagina_;
     bool cargada_ = false;
+    // The child-window frame whose activation binds the page: switching between child
+    // windows activates no top-level window, so no WindowActivate reaches the viewer.
+    QPointer<QMdiSubWindow> marco_;
 };

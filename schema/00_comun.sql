@@ -97,7 +97,7 @@ CREATE TABLE PastoreoVisual (
 -- Seed rows.
 
 -- Build number of this schema; the farm-file upgrade compares against it.
-INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('ConstruccionBase', '11');
+INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('ConstruccionBase', '13');
 -- A new farm shows the animals' names (kind 1) until the user picks another kind.
 INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('TipoIdentificacion', '1');
 

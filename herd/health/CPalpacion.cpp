@@ -182,7 +182,8 @@ qint32 CPalpacion::ObtenerDiasGestacionPorUltimaPalpacionFecha(qint32 idAnimal, 
         const QDate parto = CParto().ObtenerFechaUltimoParto(idAnimal, pFechaFinal);
         CPalpacion ultima;
         ultima.BuscarPalpacionEntreFechas(idAnimal, registro::texto(parto), pFechaFinal);
-        if (ultima.IDAnimal == 0) return;
+        // A latest palpation that found her empty: no gestation, whatever the days since.
+        if (ultima.IDAnimal == 0 || ultima.DiasGestacion <= 0) return;
         dias = ultima.DiasGestacion +
                static_cast<qint32>(registro::dias(registro::dia(ultima.Fecha), registro::dia(pFechaFinal)));
     });

@@ -10,6 +10,8 @@
 #include <list>
 #include <vector>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/error.h"
 
@@ -20,6 +22,7 @@ struct Stmt {
     sqlite3_stmt* st = nullptr;
     QString sql;
     std::shared_ptr<const QStringList> names;
+    std::vector<std::string> rawNames;  // the engine's names behind `names`
     bool inUse = false;   // handed to a caller; never handed out twice
     bool cached = false;  // owned by the cache (else finalized when its user drops it); never evicted in use
     bool changesRows = false;  // INSERT/UPDATE/DELETE: exec() reports sqlite3_changes()
@@ -29,7 +32,7 @@ struct Stmt {
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     ~Stmt() { sqlite3_finalize(st); }
-    // The names, rebuilt when a schema change altered the column count.
+    // The names, rebuilt when a schema change altered them.
     const std::shared_ptr<const QStringList>& columnNames();
 };
 using StmtPtr = std::shared_ptr<Stmt>;

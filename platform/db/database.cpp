@@ -160,10 +160,22 @@ Error sqliteError(sqlite3* db, int rc) {
 
 const std::shared_ptr<const QStringList>& Stmt::columnNames() {
     const int n = sqlite3_column_count(st);
-    if (!names || names->size() != n) {
+    // A work table dropped and created again with other columns of the same count re-prepares
+    // the cached statement under the same text: its names are compared, not only counted.
+    bool iguales = names && names->size() == n && int(rawNames.size()) == n;
+    for (int i = 0; iguales && i < n; ++i) {
+        const char* c = sqlite3_column_name(st, i);
+        iguales = c && rawNames[std::size_t(i)] == c;
+    }
+    if (!iguales) {
         QStringList l;
         l.reserve(n);
-        for (int i = 0; i < n; ++i) l.append(QString::fromUtf8(sqlite3_column_name(st, i)));
+        rawNames.clear();
+        for (int i = 0; i < n; ++i) {
+            const char* c = sqlite3_column_name(st, i);
+            rawNames.emplace_back(c ? c : "");
+            l.append(QString::fromUtf8(c));
+        }
         names = std::make_shared<const QStringList>(std::move(l));
     }
     return names;
@@ -1136,8 +1148,10 @@ Query Database::query(const QString& sql, const Params& params) {
         return q;
     }
     bindParams(h.db, *d.s, d.params, d.texts);
-    d.names = d.s->columnNames();
     d.firstHasRow = stepFirst(h, *d.s);
+    // Named after the first step: a statement the engine re-prepared there for a schema
+    // change names its new columns.
+    d.names = d.s->columnNames();
     if (!d.firstHasRow) d.finish();
     return q;
 }

@@ -45,10 +45,11 @@ const Criterio kCriterios[] = {
     {"Familia", "coalesce(a.Familia, '')"},
 };
 
-void recrear(db::Database& db, const char* tabla, const char* definicion, const char* indice) {
+// Drops and creates a work table; its index comes after the fill (built once over the rows
+// costs less than kept up to date row by row).
+void recrear(db::Database& db, const char* tabla, const char* definicion) {
     db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(tabla));
     db.exec(QString::fromLatin1(definicion));
-    db.exec(QString::fromLatin1(indice));
 }
 
 }  // namespace
@@ -83,10 +84,14 @@ void GenerarSeleccionadosInformes() {
         if (paridad) maxima = MaximaNovilla();
 
         db::Transaction t(db);
-        recrear(db, "Incluidos", "CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)",
-                "CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)");
+        recrear(db, "Incluidos", "CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)");
+        // Every animal of vw_InformePorTiempo: its two branches (animals with a dated entry,
+        // animals without one) together hold every animal that is not a straw, once each.
+        // Read from Animales alone: through the view each stay's exit and attributes are
+        // worked out and thrown away, several times the cost.
         db.exec(QStringLiteral("INSERT INTO Incluidos (IDAnimal, Confirmado) "
-                               "SELECT DISTINCT IDAnimal, -1 FROM vw_InformePorTiempo"));
+                               "SELECT IDAnimal, -1 FROM Animales WHERE coalesce(EsPajilla, 0) = 0"));
+        db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
         // Values of one item combine with OR, items with AND.
         if (tiene(QStringLiteral("Identificación"), 1))
             db.exec(QStringLiteral("DELETE FROM Incluidos WHERE NOT EXISTS (SELECT 1 FROM Filtro f "
@@ -163,8 +168,8 @@ bool CalcularIntervaloPorParto() {
         db::Transaction t(db);
         recrear(db, "TempParto",
                 "CREATE TABLE TempParto (IDAnimal INTEGER, FechaInicio1 DATE, FechaFin1 DATE, FechaInicio2 DATE, "
-                "FechaFin2 DATE, FechaInicial DATE, FechaFinal DATE)",
-                "CREATE INDEX IX_TempParto_IDAnimal ON TempParto (IDAnimal)");
+                "FechaFin2 DATE, FechaInicial DATE, FechaFinal DATE)");
+        const QString indice = QStringLiteral("CREATE INDEX IX_TempParto_IDAnimal ON TempParto (IDAnimal)");
         if (filas.isEmpty()) {
             // No criterion: the run's whole period for every animal.
             QDate inicio;
@@ -175,6 +180,7 @@ bool CalcularIntervaloPorParto() {
             db.exec(QStringLiteral("INSERT INTO TempParto (IDAnimal, FechaInicial, FechaFinal) "
                                    "SELECT IDAnimal, ?, ? FROM Incluidos"),
                     {conv::dateToDb(inicio), final});
+            db.exec(indice);
             t.commit();
             return;
         }
@@ -263,6 +269,7 @@ bool CalcularIntervaloPorParto() {
             break;
         }
         db.exec(insertar, v);
+        db.exec(indice);
         t.commit();
     });
     return hecho && hayCriterio;
@@ -333,6 +340,25 @@ bool ventanas(db::Database& db, const Pertenencia& k, const QString& desde, cons
     return true;
 }
 
+// A report by time rewrites IncluidosDinamicos for every column: a table with the expected
+// columns is emptied and kept (dropping and creating it cost more), any other is made anew.
+// Either way it is left without its index, which the caller builds after the fill.
+void vaciarIncluidosDinamicos(db::Database& db) {
+    const QString tabla = QStringLiteral("IncluidosDinamicos");
+    static const QStringList esperadas = {QStringLiteral("idanimal integer"), QStringLiteral("fechainicio date"),
+                                          QStringLiteral("fechafin date")};
+    QStringList columnas;
+    if (db.tableExists(tabla))
+        for (const db::ColumnInfo& c : db.columns(tabla)) columnas << (c.name + QLatin1Char(' ') + c.type).toLower();
+    if (columnas == esperadas) {
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS IX_IncluidosDinamicos_IDAnimal"));
+        db.exec(QStringLiteral("DELETE FROM IncluidosDinamicos"));
+        return;
+    }
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS IncluidosDinamicos"));
+    db.exec(QStringLiteral("CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE, FechaFin DATE)"));
+}
+
 }  // namespace
 
 bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
@@ -347,8 +373,7 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
         const bool grupos = ventanas(db, kGrupos, s, e);
         const bool praderas = ventanas(db, kPraderas, s, e);
         criterio = grupos || praderas || par.g_bFiltroPartoInforme;
-        recrear(db, "IncluidosDinamicos", "CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE, FechaFin DATE)",
-                "CREATE INDEX IX_IncluidosDinamicos_IDAnimal ON IncluidosDinamicos (IDAnimal, FechaInicio)");
+        vaciarIncluidosDinamicos(db);
         const db::Params v = db::Params::named({{QStringLiteral(":desde"), s}, {QStringLiteral(":hasta"), e}});
         if (!criterio) {
             // Each animal's stay in the farm when it overlaps the window, not cut to it.
@@ -385,6 +410,8 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
                         enlaces + QStringLiteral(") WHERE Inicio <= Fin"),
                     v);
         }
+        // Built once over the rows: cheaper than keeping it up to date row by row.
+        db.exec(QStringLiteral("CREATE INDEX IX_IncluidosDinamicos_IDAnimal ON IncluidosDinamicos (IDAnimal, FechaInicio)"));
         t.commit();
     });
     return criterio;

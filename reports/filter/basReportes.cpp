@@ -7,6 +7,7 @@
 #include "comun/basFunciones_sincronizacion.h"
 #include "listings/CCampoPersonalizado.h"
 #include "listings/CPersonalizado.h"
+#include "platform/ui/prompter.h"
 
 namespace corv::basReportes {
 namespace {
@@ -81,12 +82,22 @@ void QuitarCriterio(const QString& subsistema, const QString& item, const QStrin
     });
 }
 
-void GuardarFiltro() {
+bool GuardarFiltro() {
+    if (!g_guardar) return true;
+    g_guardar = false;
     Procedimiento p(QStringLiteral("GuardarFiltro"), kModulo);
     p.paso = 1;
-    if (g_guardar)
-        p.ejecutar([] { CFiltroPersonalizadoDetalle::instancia().InsertarFiltros(g_idFiltro); }, {nerr::ObjectInvalid});
-    g_guardar = false;
+    bool guardado = false;
+    // Every failure goes to the controller (retry included), a closed handle as well.
+    p.ejecutar([&] {
+        CFiltroPersonalizadoDetalle::instancia().InsertarFiltros(g_idFiltro);
+        guardado = true;
+    });
+    // The save is one transaction: a failure leaves the saved criteria as they were.
+    if (!guardado)
+        ui::msgBox(QStringLiteral("No se pudo guardar el filtro: sus criterios guardados quedan como estaban."),
+                   ui::vbExclamation, QStringLiteral("Guardar Filtro"));
+    return guardado;
 }
 
 void LimpiarFiltro() {

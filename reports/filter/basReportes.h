@@ -37,8 +37,9 @@ void AgregarCriterio(const QString& subsistema, const QString& item, const QStri
 // Removes the first identical row, if any.
 void QuitarCriterio(const QString& subsistema, const QString& item, const QString& valor, int tipo);
 // When the wizard was opened to save a filter, replaces that filter's saved criteria by the
-// rows of Filtro (once: the option is cleared).
-void GuardarFiltro();
+// rows of Filtro (once: the option is cleared). A failed save leaves the saved criteria as
+// they were and tells the user; false then.
+bool GuardarFiltro();
 // Empties the queue of predefined criteria and recreates Filtro empty.
 void LimpiarFiltro();
 // Ends the module's use of Filtro. Statements are run one by one, so nothing stays open.

@@ -321,6 +321,20 @@ TEST_F(DbTest, CachedStatementsFollowSchemaChanges) {
     EXPECT_EQ(row->value("b"), "x");
 }
 
+TEST_F(DbTest, ATableCreatedAgainWithOtherColumnsOfTheSameCountGivesTheirNames) {
+    // What the listings' work tables do between two runs.
+    d().exec("CREATE TABLE w(Animal, Raza)");
+    d().exec("INSERT INTO w VALUES (1, 'HO')");
+    EXPECT_EQ(d().query("SELECT * FROM w").columnNames(), (QStringList{"Animal", "Raza"}));
+    EXPECT_EQ(d().firstRow("SELECT * FROM w")->value("Raza"), "HO");
+    d().exec("DROP TABLE w");
+    d().exec("CREATE TABLE w(Animal, Peso)");
+    d().exec("INSERT INTO w VALUES (1, 300)");
+    EXPECT_EQ(d().query("SELECT * FROM w").columnNames(), (QStringList{"Animal", "Peso"}));
+    const auto row = d().firstRow("SELECT * FROM w");
+    EXPECT_EQ(row->value("Peso").toInt(), 300);
+}
+
 TEST_F(DbTest, SeveralDatabasesOpenAtOnce) {
     auto other = Database::create(file("otra.fin"));
     d().exec("CREATE TABLE t(a)");

@@ -2,8 +2,11 @@
 // Filtro, and the finish writes Filtro back over them with the deletion log, once.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "comun/Globales.h"
 #include "support/farm_fixture.h"
+#include "support/scripted_prompter.h"
 #include "listings/CPersonalizado.h"
 #include "reports/filter/basReportes.h"
 
@@ -90,15 +93,38 @@ TEST_F(FiltrosGuardadosTest, TheSaveWritesFiltroOnceAndOnlyWhenAsked) {
     EXPECT_EQ(guardadas(6), (std::vector<Fila>{{"Poblacion", "Sexo", 1, "Hembra"}}));
 }
 
-TEST_F(FiltrosGuardadosTest, AFailedSaveLeavesTheSavedFilterAndTheLogAsTheyWere) {
-    bool cargar = true;
-    basReportes::IniciarReportes(cargar, true, 5);
-    // Filtro unreadable at the insert: the deletion and its log are rolled back together.
-    db().exec("ALTER TABLE Filtro RENAME TO FiltroAparte");
-    basReportes::GuardarFiltro();
-    db().exec("ALTER TABLE FiltroAparte RENAME TO Filtro");
-    EXPECT_EQ(guardadas(5).size(), 3u);
-    EXPECT_TRUE(eliminados().isEmpty());
+TEST_F(FiltrosGuardadosTest, AFailedSaveLeavesTheSavedFilterAndTheLogAsTheyWereAndSaysSo) {
+    // Filtro unreadable at the insert (a failure the controller passes over silently), or
+    // the farm file's handle gone (the controller asks): the deletion and its log are rolled
+    // back together, and the user is told the save was not done.
+    const struct {
+        const char* caso;
+        bool tablaAparte;
+    } casos[] = {{"Filtro missing", true}, {"closed handle", false}};
+    QTemporaryDir aparte;
+    for (const auto& c : casos) {
+        bool cargar = true;
+        basReportes::IniciarReportes(cargar, true, 5);
+        ScopedPrompter sp;
+        if (c.tablaAparte) {
+            db().exec("ALTER TABLE Filtro RENAME TO FiltroAparte");
+        } else {
+            auto cerrada = db::Database::create(aparte.filePath("cerrada.db"), db::KeyMode::None);
+            cerrada->close();
+            g_dbFinca = cerrada;
+        }
+        if (!c.tablaAparte) sp->expectMsgBox(ui::vbIgnore, "Error en los Datos Ingresados por el Usuario.");
+        sp->expectMsgBox(ui::vbOK, "No se pudo guardar el filtro");
+        EXPECT_FALSE(basReportes::GuardarFiltro()) << c.caso;
+        EXPECT_EQ(sp->pending(), 0u) << c.caso;
+        g_dbFinca = farm.db();
+        if (c.tablaAparte) db().exec("ALTER TABLE FiltroAparte RENAME TO Filtro");
+        EXPECT_EQ(guardadas(5).size(), 3u) << c.caso;
+        EXPECT_EQ(eliminados(), QStringList()) << c.caso;
+        // The option is spent: the next finish neither writes nor speaks.
+        EXPECT_TRUE(basReportes::GuardarFiltro()) << c.caso;
+        db().exec("DELETE FROM RegistroErrores");
+    }
 }
 
 }  // namespace

@@ -244,6 +244,24 @@ TEST_F(WizardTest, FinishNarrowsTheListingToTheSelection) {
     }
 }
 
+TEST_F(WizardTest, TheInvertFlagOutlivesTheWizardUntilTheNextOpening) {
+    {
+        frmReportes w;
+        w.Form_Load();
+        w.SeleccionarCualitativo("Sexo");
+        tildar(w, "Hembras");
+        w.chkInvertirSeleccion->click();
+        w.cmdTerminar_Click();
+    }
+    // The listing reads it after the window is gone.
+    EXPECT_TRUE(bInvertirSeleccion);
+    frmReportes otra;
+    otra.Form_Load();
+    EXPECT_FALSE(bInvertirSeleccion);
+    EXPECT_FALSE(otra.chkInvertirSeleccion->isChecked());
+    otra.cmdCancel_Click();
+}
+
 TEST_F(WizardTest, FinishAsksForANameAndWarnsOfCriteriaItCannotApply) {
     frmReportes w;
     w.Form_Load();

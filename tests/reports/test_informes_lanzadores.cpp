@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "app/cinta.h"
 #include "app/frmPrincipal.h"
@@ -28,6 +30,7 @@
 #include "reports/ventanas/frmIntervaloAnalisisArboles.h"
 #include "reports/ventanas/frmPartos.h"
 #include "reports/ventanas/frmPeriodoInforme.h"
+#include "sync/frmOpcionesWeb.h"
 
 namespace corv::test {
 namespace {
@@ -403,6 +406,128 @@ TEST_F(LanzadoresTest, AMultiFarmComparisonNeedsTheFarmsWebCode) {
     EXPECT_FALSE(basListados::EjecucionEnCurso());
     EXPECT_TRUE(visores().isEmpty());
     bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+}
+
+TEST_F(LanzadoresTest, ReproductionByTimeAsksThePeriodAndOpensANewBoundViewer) {
+    int columnas = 0;
+    bi::RegistrarFamilia(1, 2, {[&](EscritorReporte& w) {
+                                    columnas = g_parametrosInforme.g_iNumeroColumnasInforme;
+                                    w.linea("<H2>Reproducción por tiempo</H2>");
+                                },
+                                {}});
+    for (int vez = 1; vez <= 2; ++vez) {
+        Guion guion({en<frmPeriodoInforme>([](frmPeriodoInforme& d) {
+            EXPECT_TRUE(d.chkFiltro->isVisibleTo(&d));  // "Ver Filtro" is offered
+            d.dtpFechaFinal->setDate(D("2023-12-31"));
+            d.txtNumeroPeriodos->setText("4");
+            d.cmdAceptar_Click();
+        })});
+        ejecutar(935);
+        ASSERT_EQ(visores().size(), vez);
+        // The run is held until the page is bound: then the next may start.
+        ASSERT_TRUE(visores().last()->webInforme->waitForLoad());
+        EXPECT_EQ(principal->m_docHTML, visores().last()->webInforme);
+    }
+    EXPECT_EQ(columnas, 4);
+    EXPECT_EQ(g_parametrosInforme.g_iModoInforme, 1);
+    // Each run its own viewer; the newest is the one bound once loaded.
+    const auto v = visores();
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_TRUE(v[1]->webInforme->html().contains("Reproducción por tiempo"));
+    EXPECT_FALSE(basListados::EjecucionEnCurso());
+    bi::OlvidarFamilia(1, 2);
+}
+
+TEST_F(LanzadoresTest, TheOptionsDialogHandsMediansOrSumsToTheWriterAndItsCancelWritesNothing) {
+    db().exec("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtCodigoWeb', '1234')");
+    QList<bool> arbol, tiempo;
+    const auto escribir = [](const QString& ruta, const char* cuerpo) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cuerpo);
+    };
+    bi::RegistrarPaginaMultifinca("ImprimirArbolWebReproduccion", [&](bool medianas) {
+        arbol << medianas;
+        escribir(bi::RutaReporte(), "<H2>Arbol</H2>");
+    });
+    bi::RegistrarPaginaMultifinca("GeneraWebTiempoPob", [&](bool medianas) {
+        tiempo << medianas;
+        escribir(bi::RutaMultifinca(), "<H2>Población</H2>");
+    });
+    const auto elegir = [](bool sumas, bool aceptar) {
+        return en<frmOpcionesWeb>([sumas, aceptar](frmOpcionesWeb& d) {
+            EXPECT_TRUE(d.radMediana->isChecked());  // medians unless the user changes it
+            if (sumas) d.radSumatoria->click();
+            (aceptar ? d.cmdAceptar : d.cmdCancelar)->click();
+        });
+    };
+    {
+        Guion g({elegir(false, false)});
+        ejecutar(1436);
+    }
+    EXPECT_TRUE(tiempo.isEmpty());
+    EXPECT_TRUE(visores().isEmpty());
+    EXPECT_FALSE(basListados::EjecucionEnCurso());
+    {
+        Guion g({elegir(true, true)});
+        ejecutar(1436);
+    }
+    ASSERT_EQ(visores().size(), 1);
+    ASSERT_TRUE(visores().first()->webInforme->waitForLoad());  // the run is then given back
+    {
+        Guion g({elegir(false, true)});
+        ejecutar(1438);
+    }
+    EXPECT_EQ(tiempo, QList<bool>({false}));
+    EXPECT_EQ(arbol, QList<bool>({true}));
+    // A page by time in Multifinca.htm, a tree in Reporte.htm, each in a new viewer.
+    const auto v = visores();
+    ASSERT_EQ(v.size(), 2);
+    ASSERT_TRUE(v[1]->webInforme->waitForLoad());
+    EXPECT_EQ(v[0]->webInforme->url(), QUrl::fromLocalFile(bi::RutaMultifinca()));
+    EXPECT_EQ(v[1]->webInforme->url(), QUrl::fromLocalFile(bi::RutaReporte()));
+    bi::OlvidarPaginaMultifinca("ImprimirArbolWebReproduccion");
+    bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+}
+
+TEST_F(LanzadoresTest, TheRoleDecidesTheCommandsNoButtonBears) {
+    // The custom report and the general event entry are the restricted technicians' loss;
+    // the multi-farm comparisons stay with every role. Checked in the launcher itself.
+    const struct {
+        int rol;
+        int id;
+        bool permitido;
+    } casos[] = {
+        {0, 1350, true},  {0, 521, true},   {0, 1436, true},   {0, 1443, true},   {9, 1350, true},
+        {8, 521, true},   {14, 1350, true}, {17, 521, true},   {10, 1350, false}, {12, 1350, false},
+        {10, 521, false}, {12, 521, false}, {10, 1436, true},  {12, 1443, true},  {10, 1440, true},
+        {10, 0, true},    {10, 1435, true}, {12, 1444, true},
+    };
+    const int antes = g_iRol;
+    for (const auto& c : casos) {
+        g_iRol = c.rol;
+        EXPECT_EQ(frmPrincipal::ComandoPermitido(c.id), c.permitido) << c.rol << " " << c.id;
+    }
+    // Refused: nothing is said, no run is taken, no window opens.
+    g_iRol = 10;
+    for (int id : {1350, 521}) {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        ejecutar(id);
+        EXPECT_EQ(sp->pending(), 0u) << id;
+        EXPECT_FALSE(basListados::EjecucionEnCurso()) << id;
+    }
+    // Allowed: the comparison reaches its gate.
+    bi::RegistrarPaginaMultifinca("GeneraWebTiempoPob", [](bool) {});
+    {
+        Guion sinDialogos({});
+        ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbOK, "primero debe ejecutar la opción");
+        ejecutar(1436);
+        EXPECT_EQ(sp->pending(), 0u);
+    }
+    bi::OlvidarPaginaMultifinca("GeneraWebTiempoPob");
+    g_iRol = antes;
 }
 
 }  // namespace

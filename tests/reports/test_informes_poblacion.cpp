@@ -83,6 +83,20 @@ TEST_F(SeleccionTest, ItemsCombineWithAndTheirValuesWithOr) {
     }
 }
 
+TEST_F(SeleccionTest, EveryAnimalOfTheStaysViewOnce) {
+    // Entry rows of every kind: several per animal, only undated ones, a straw's, and one of
+    // an animal the farm file does not hold.
+    db().exec("INSERT INTO EntradaAnimales (IDAnimal, Fecha) VALUES (10, '2018-01-01'), (10, '2021-03-01'), "
+              "(11, NULL), (13, '2022-01-01'), (40, '2023-01-01'), (99, '2023-01-01')");
+    db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, EsPajilla) VALUES (41, 'Sin marca', 0, NULL), "
+              "(42, 'Marcada cero', 0, 0)");
+    GenerarSeleccionadosInformes();
+    const std::vector<qint32> vista = ids("SELECT DISTINCT IDAnimal FROM vw_InformePorTiempo ORDER BY IDAnimal");
+    EXPECT_EQ(vista, std::vector<qint32>({10, 11, 12, 13, 14, 15, 30, 31, 41, 42}));
+    EXPECT_EQ(incluidos(), vista);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Incluidos WHERE Confirmado <> -1").toInt(), 0);
+}
+
 TEST_F(SeleccionTest, TheHeiferStartIsComparedWithTheFinalDateInclusively) {
     criterio("Poblacion", "NumeroParto", 2, "<3");
     const struct {
@@ -305,6 +319,36 @@ TEST_F(DinamicoTest, WithoutCriteriaEachAnimalKeepsItsStayInTheFarm) {
     g_parametrosInforme.g_bFiltroDinamicoInforme = true;
     EXPECT_FALSE(correr());
     EXPECT_TRUE(dinamicos().empty());
+}
+
+TEST_F(DinamicoTest, TheWindowsTableIsRefilledWhateverItHeldAndKeepsItsIndex) {
+    const Filas esperadas = {{50, F("2020-01-01", "2024-03-31")}, {51, F("2020-01-01", "2024-03-31")},
+                             {52, F("2020-01-01", "2024-03-31")}, {53, F("2020-01-01", "2024-03-31")},
+                             {54, F("2020-01-01", "2024-03-31")}, {56, F("2024-03-20", "2024-03-31")}};
+    const struct {
+        std::vector<const char*> antes;
+        const char* caso;
+    } casos[] = {
+        {{"INSERT INTO IncluidosDinamicos VALUES (99, '2001-01-01', '2001-02-01'), (50, '2001-01-01', NULL)"},
+         "the last call's rows"},
+        {{"DROP TABLE IncluidosDinamicos"}, "no table"},
+        {{"DROP TABLE IncluidosDinamicos", "CREATE TABLE IncluidosDinamicos (IDAnimal INTEGER, FechaInicio DATE)",
+          "INSERT INTO IncluidosDinamicos VALUES (99, '2001-01-01')"},
+         "a table of another shape"},
+        {{"DROP INDEX IX_IncluidosDinamicos_IDAnimal"}, "a table without its index"},
+    };
+    for (const auto& c : casos) {
+        for (const char* sql : c.antes) db().exec(sql);
+        EXPECT_FALSE(correr()) << c.caso;
+        EXPECT_EQ(dinamicos(), esperadas) << c.caso;
+        QStringList columnas;
+        for (const auto& col : db().columns("IncluidosDinamicos")) columnas << col.name;
+        EXPECT_EQ(columnas, QStringList({"IDAnimal", "FechaInicio", "FechaFin"})) << c.caso;
+        QStringList indice;
+        for (const auto& ix : db().indexes("IncluidosDinamicos"))
+            if (ix.name == "IX_IncluidosDinamicos_IDAnimal") indice = ix.columns;
+        EXPECT_EQ(indice, QStringList({"IDAnimal", "FechaInicio"})) << c.caso;
+    }
 }
 
 TEST_F(DinamicoTest, GroupsPaddocksAndParitiesIntersect) {

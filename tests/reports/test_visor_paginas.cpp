@@ -1,7 +1,9 @@
 // Clicks and keys in real pages shown in the program's viewers, bound to the main window:
 // report, economic, balance, series, custom-report and tree pages written to the marks the
 // page writers use, and a listing written by the listing engine itself.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -25,6 +28,9 @@
 #include "listings/basListados_pasos.h"
 #include "listings/frmGraficas.h"
 #include "listings/frmListado.h"
+#include "listings/frmPeriodoProyeccion.h"
+#include "reports/filter/frmReportes.h"
+#include "app/cinta.h"
 #include "pasture/frmDetallePotrero.h"
 #include "platform/chart/chartview.h"
 #include "platform/core/paths.h"
@@ -228,6 +234,70 @@ TEST_F(VisorListadoTest, ATotalHeadingChartsOneBarPerValue) {
     EXPECT_EQ(cuentas, QList<double>({1, 2}));  // one male, two females
 }
 
+TEST_F(VisorListadoTest, TheInventoryOfCowsPastTheirFirstCalvingAndItsViewerAfterASecondListing) {
+    db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Presente, EsPajilla) VALUES "
+              "(1000, 'Lola', -1, '2016-01-01', -1, 0), (2000, 'Nube', -1, '2018-01-01', -1, 0), "
+              "(3000, 'Trueno', 0, '2016-01-01', -1, 0)");
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1000, 1, '2019-01-01'), (1000, 2, '2020-06-01'), "
+              "(2000, 1, '2021-01-01')");
+    paths::prepareDataDir();
+    {
+        // "Inventario General" with "Ver Filtro": the females past their first calving.
+        Guion g({en<frmPeriodoProyeccion>([](frmPeriodoProyeccion& d) {
+                     d.chkFiltro->setChecked(true);
+                     d.cmdAceptar_Click();
+                 }),
+                 en<frmReportes>([](frmReportes& w) {
+                     w.SeleccionarCualitativo("Sexo");
+                     for (int i = 0; i < w.lstIncluir->count(); ++i)
+                         if (w.lstIncluir->item(i)->text() == "Hembras") w.lstIncluir->item(i)->setCheckState(Qt::Checked);
+                     w.cuantitativos.value("NumeroParto")[0]->setText("1");
+                     w.cmdTerminar_Click();
+                 })});
+        const auto accion = cinta::accionDe(808);
+        ASSERT_TRUE(accion);
+        accion(*principal);
+    }
+    auto* primero = qobject_cast<frmListado*>(fListadoActual.data());
+    ASSERT_NE(primero, nullptr);
+    ASSERT_TRUE(primero->webListado->waitForLoad());
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == primero->webListado; }));
+    const QString pagina = primero->webListado->html();
+    EXPECT_TRUE(pagina.contains("Animal000000001000"));
+    EXPECT_FALSE(pagina.contains("Animal000000002000"));
+    EXPECT_FALSE(pagina.contains("Animal000000003000"));
+
+    // Her name opens her card; a total heading charts one bar per value of its column.
+    clic("[id='Animal000000001000'] nobr");
+    ASSERT_TRUE(esperar([] { return ventanas::buscar("frmAnimal") != nullptr; }));
+    EXPECT_EQ(g_lIDAnimalActual, 1000);
+    ventanas::cerrar("frmAnimal");
+    frmGraficas* g = grafica("[id^='totalColumna']");
+    ASSERT_NE(g, nullptr);
+    double total = 0;
+    for (const auto& p : g->MyChart->content().series(0).points()) total += p.value.value_or(0);
+    EXPECT_EQ(total, 1);
+
+    // A second listing takes the bond; activating the first viewer gives it back.
+    basListados::PasosListados(79);
+    auto* segundo = qobject_cast<frmListado*>(fListadoActual.data());
+    ASSERT_NE(segundo, nullptr);
+    ASSERT_NE(segundo, primero);
+    ASSERT_TRUE(segundo->webListado->waitForLoad());
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == segundo->webListado; }));
+    QMdiSubWindow* marco = nullptr;
+    for (QMdiSubWindow* s : principal->mdi()->subWindowList())
+        if (s->widget() == primero) marco = s;
+    ASSERT_NE(marco, nullptr);
+    principal->mdi()->setActiveSubWindow(marco);
+    ASSERT_TRUE(esperar([&] { return principal->m_docHTML == primero->webListado; }));
+    g_lIDAnimalActual = 0;
+    clic("[id='Animal000000001000'] nobr");
+    ASSERT_TRUE(esperar([] { return ventanas::buscar("frmAnimal") != nullptr; }));
+    EXPECT_EQ(g_lIDAnimalActual, 1000);
+    ventanas::cerrar("frmAnimal");
+}
+
 TEST_F(VisorPaginasTest, EconomicRowsAndTheMineralBalanceAreCharted) {
     QString h = "<TABLE><TR id='Economia General-Encabezado'><TD>Concepto</TD><TD>Rubro</TD>";
     for (int m = 1; m <= 12; ++m) h += QStringLiteral("<TD>M%1</TD>").arg(m);
@@ -372,6 +442,42 @@ TEST_F(VisorPaginasTest, OutsideATreeTheIndicatorWindowIsShortAndNothingIsRecomp
     clic("#marco");
     esperar([&] { return recalculos > 0 && principal->Indicador() == nullptr; });
     EXPECT_EQ(recalculos, 1);
+}
+
+TEST_F(VisorPaginasTest, SaveAsWritesTheActivePageAsUtf8HtmlAndAWindowWithoutPageGoesToThePrinter) {
+    frmInforme* visor = mostrar("<H2>Población de Ñandúes</H2>");
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    principal->mdi()->setActiveSubWindow(marco);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("copia.htm");
+    {
+        ScopedPrompter sp;
+        sp->expectSaveFile("");  // cancelled: nothing written
+        principal->mnuArGuardarComo_Click();
+        EXPECT_EQ(sp->pending(), 0u);
+        EXPECT_FALSE(QFile::exists(ruta));
+        sp->expectSaveFile(ruta);
+        principal->mnuArGuardarComo_Click();
+        EXPECT_EQ(sp->pending(), 0u);
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("Poblaci\xC3\xB3" "n de \xC3\x91" "and\xC3\xBA" "es"));  // UTF-8 bytes
+    EXPECT_TRUE(QString::fromUtf8(bytes).contains("<h2>Población de Ñandúes</h2>", Qt::CaseInsensitive));
+
+    // A child window with no page: its picture, after the printer dialog (here cancelled).
+    auto* sinPagina = new QWidget;
+    sinPagina->setObjectName("frmSinPagina");
+    QMdiSubWindow* otro = principal->mdi()->addSubWindow(sinPagina);
+    otro->show();
+    principal->mdi()->setActiveSubWindow(otro);
+    ScopedPrompter sp;
+    sp->expectPrinter(false);
+    principal->mnuArGuardarComo_Click();
+    EXPECT_EQ(sp->pending(), 0u);
+    otro->close();
 }
 
 TEST(PosicionIndicador, NearTheActiveWindowsCornerWithinTheScreensBand) {
