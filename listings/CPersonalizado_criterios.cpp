@@ -539,12 +539,13 @@ void CPersonalizado::GenerarSeleccionados() {
         db::Transaction t(db);
         db.exec(QStringLiteral("DROP TABLE IF EXISTS Incluidos"));
         db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
-        db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
         if (db.tableExists(QStringLiteral("Personalizado")) &&
             db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
             db.exec(QStringLiteral("INSERT INTO Incluidos (IDAnimal, Confirmado) "
                                    "SELECT DISTINCT CAST(Animal AS INTEGER), -1 FROM Personalizado "
                                    "WHERE Animal IS NOT NULL AND trim(Animal) <> ''"));
+        // The index built once over the rows, not row by row.
+        db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
         t.commit();
     });
     if (p.salio() || !bVerFiltro) {
