@@ -2,6 +2,9 @@
 // parents' labels and the pictures that drop the calving panel's lists down.
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -11,6 +14,41 @@
 using namespace corv;
 
 namespace {
+
+// The main window's data-entry launchers: each shows the one data-entry window.
+class PrincipalDatos : public QMainWindow {
+    Q_OBJECT
+public:
+    PrincipalDatos() {
+        setObjectName(QStringLiteral("frmPrincipal"));
+        mdi = new QMdiArea(this);
+        mdi->setObjectName(QStringLiteral("mdiPrincipal"));
+        setCentralWidget(mdi);
+        resize(1600, 1200);
+    }
+    QMdiArea* mdi;
+    QStringList llamadas;
+    QMdiSubWindow* marco = nullptr;
+
+public slots:
+    void mnuDaSaludCojeras_Click() { datos("mnuDaSaludCojeras_Click"); }
+    void mnuDaSaludMast_Click() { datos("mnuDaSaludMast_Click"); }
+    void mnuDaSaludPrev_Click() { datos("mnuDaSaludPrev_Click"); }
+    void mnuDaSaludCur_Click() { datos("mnuDaSaludCur_Click"); }
+    void mnuDaProdDest_Click() { datos("mnuDaProdDest_Click"); }
+    void mnuDaProdContLech_Click() { datos("mnuDaProdContLech_Click"); }
+    void mnuDaProdCondCorp_Click() { datos("mnuDaProdCondCorp_Click"); }
+
+private:
+    void datos(const QString& lanzador) {
+        llamadas << lanzador;
+        if (marco) return;
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmDatos"));
+        marco = mdi->addSubWindow(w);
+        marco->show();
+    }
+};
 
 class FichaVinculosTest : public corv::test::FichaTest {
 protected:
@@ -166,4 +204,41 @@ TEST_F(FichaVinculosTest, PicturesDropTheirListsDown) {
     f->cboCriaParto->hidePopup();
 }
 
+TEST_F(FichaVinculosTest, DataEntryButtonsPlaceTheWindowOverTheCard) {
+    PrincipalDatos principal;
+    QMainWindow* antes = g_frmPrincipal;
+    g_frmPrincipal = &principal;
+    principal.show();
+    auto* f = abrirFicha(kMadre);
+    QMdiSubWindow* propio = principal.mdi->addSubWindow(f);
+    propio->show();
+    propio->move(50, 100);  // 750 and 1500 twips
+    struct Caso { QPushButton* boton; const char* lanzador; int arriba, izquierda, ancho, alto; };
+    const Caso casos[] = {{f->cmdDatosCojeras, "mnuDaSaludCojeras_Click", 5000, 500, 10500, 4000},
+                          {f->cmdDatosMastitis, "mnuDaSaludMast_Click", 1000, 500, 10500, 4000},
+                          {f->cmdDatosPreventiva, "mnuDaSaludPrev_Click", 3000, 500, 10500, 4000},
+                          {f->cmdDatosCurativa, "mnuDaSaludCur_Click", 3000, 500, 10500, 4000},
+                          {f->cmdDestete, "mnuDaProdDest_Click", 1900, 500, 10500, 4000},
+                          {f->cmdDesteteCrear, "mnuDaProdDest_Click", 5600, 5400, 10000, 4000},
+                          {f->cmdControlLechero, "mnuDaProdContLech_Click", 3950, 4000, 12000, 4000},
+                          {f->cmdCondicionesCorporales, "mnuDaProdCondCorp_Click", 3950, 4000, 6000, 4000}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(c.boton->text(), "...") << c.lanzador;
+        c.boton->click();
+        ASSERT_FALSE(principal.llamadas.isEmpty());
+        EXPECT_EQ(principal.llamadas.takeLast(), c.lanzador);
+        ASSERT_NE(principal.marco, nullptr);
+        EXPECT_EQ(principal.marco->geometry(),
+                  QRect(50 + c.izquierda / 15, 100 + c.arriba / 15, c.ancho / 15, c.alto / 15))
+            << c.lanzador;
+    }
+    // The weaning buttons sit in the calving panel's calf frame and on the record tab.
+    EXPECT_EQ(f->cmdDestete->parentWidget()->objectName(), "fraCria");
+    EXPECT_EQ(f->cmdDesteteCrear->parentWidget(), f->picHistoria[1]);
+    delete propio;
+    g_frmPrincipal = antes;
+}
+
 }  // namespace
+
+#include "test_ficha_vinculos.moc"
