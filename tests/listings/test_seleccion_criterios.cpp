@@ -1,0 +1,190 @@
+// The selection of a listing: Incluidos rebuilt from the listing table, the criteria of
+// Filtro applied one after another in their fixed order, each keeping the animals that meet
+// it or, inverted, removing them; list values combine by "any of them", numeric rows by the
+// sign of the first one in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "comun/Globales.h"
+#include "listings/CPersonalizado.h"
+#include "listings/basListados.h"
+#include "support/farm_fixture.h"
+#include "support/scripted_prompter.h"
+
+using namespace corv;
+
+namespace {
+
+struct Fila {
+    const char* subsistema;
+    const char* item;
+    int tipo;
+    const char* valor;
+};
+
+struct Caso {
+    const char* nombre;
+    std::vector<Fila> filtro;
+    QList<int> directo;    // the animals left
+    QList<int> invertido;  // the animals left with the selection inverted
+};
+
+class SeleccionCriterios : public corv::test::FarmTest {
+protected:
+    void SetUp() override {
+        g_dbFinca = farm.db();
+        db().exec("DELETE FROM FechasListados");
+        db().exec("INSERT INTO FechasListados (Inicial, Final, Proyeccion) VALUES ('2023-01-01', '2024-03-15', "
+                  "'2024-03-15')");
+        // 1 female, family A, 250 kg, 12.5 months, calving number 1
+        // 2 female, family B, 300 kg, calving number 2
+        // 3 male, family A, never weighed
+        // 4 female, family A, 350.5 kg, calving number 3
+        // 5 male, family C, never weighed
+        animal(1, true, "A", "2023-03-01");
+        animal(2, true, "B", "2020-01-01");
+        animal(3, false, "A", "2021-01-01");
+        animal(4, true, "A", "2019-01-01");
+        animal(5, false, "C", "2022-01-01");
+        db().exec("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (1, '2024-01-01', 250), (2, '2024-01-01', 300), "
+                  "(4, '2023-01-01', 200), (4, '2024-02-01', 350.5), (3, '2024-06-01', 500)");
+        db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1, 1, '2024-01-01'), (2, 2, '2023-06-01'), "
+                  "(4, 3, '2023-02-01')");
+        db().exec("DROP TABLE IF EXISTS Personalizado");
+        db().exec("CREATE TABLE Personalizado (Animal TEXT (255), Dato TEXT (255))");
+        // Animal 1 stands in two rows; a row without a whole number gives no selection row.
+        db().exec("INSERT INTO Personalizado VALUES ('1', 'a'), ('1', 'b'), ('2', ''), ('3', ''), ('4', ''), "
+                  "('5', ''), ('x', ''), ('', '')");
+        personalizado().BorrarFiltro();
+        bVerFiltro = true;
+        bInvertirSeleccion = false;
+    }
+    void TearDown() override {
+        bVerFiltro = false;
+        bInvertirSeleccion = false;
+        g_dbFinca.reset();
+    }
+    void animal(int id, bool hembra, const char* familia, const char* nace) {
+        db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Familia, Presente, EsPajilla) "
+                  "VALUES (?, ?, ?, ?, ?, -1, 0)",
+                  {id, QString("A%1").arg(id), hembra ? -1 : 0, QString(nace), QString(familia)});
+    }
+    void filtro(const std::vector<Fila>& filas) {
+        personalizado().BorrarFiltro();
+        // Saved in reverse: the run's order does not depend on the table's.
+        for (auto it = filas.rbegin(); it != filas.rend(); ++it)
+            db().exec("INSERT INTO Filtro (Subsistema, Item, Tipo, Valor) VALUES (?, ?, ?, ?)",
+                      {QString::fromUtf8(it->subsistema), QString::fromUtf8(it->item), it->tipo,
+                       QString::fromUtf8(it->valor)});
+    }
+    QList<int> incluidos() {
+        QList<int> r;
+        auto q = db().query("SELECT DISTINCT IDAnimal FROM Incluidos ORDER BY IDAnimal");
+        while (q.next()) r << q.value(0).toInt();
+        return r;
+    }
+    void comprobar(const std::vector<Caso>& casos) {
+        for (const Caso& c : casos) {
+            for (bool invertir : {false, true}) {
+                filtro(c.filtro);
+                bInvertirSeleccion = invertir;
+                EXPECT_TRUE(personalizado().GenerarSeleccionados()) << c.nombre;
+                EXPECT_EQ(incluidos(), invertir ? c.invertido : c.directo) << c.nombre << (invertir ? " invertido" : "");
+            }
+        }
+    }
+};
+
+TEST_F(SeleccionCriterios, TheRunRebuildsOneRowPerListedRowAndAppliesNothingWithoutTheFilter) {
+    filtro({{"Poblacion", "Sexo", 1, "Machos"}});
+    bVerFiltro = false;
+    EXPECT_TRUE(personalizado().GenerarSeleccionados());
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Incluidos").toInt(), 6);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Incluidos WHERE Confirmado <> 0").toInt(), 6);
+
+    // Two runs: the second starts again from the listing table.
+    bVerFiltro = true;
+    EXPECT_TRUE(personalizado().GenerarSeleccionados());
+    EXPECT_EQ(incluidos(), QList<int>({3, 5}));
+    filtro({{"Poblacion", "Sexo", 1, "Hembras"}});
+    EXPECT_TRUE(personalizado().GenerarSeleccionados());
+    EXPECT_EQ(incluidos(), QList<int>({1, 2, 4}));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM Incluidos WHERE IDAnimal = 1").toInt(), 2);
+}
+
+TEST_F(SeleccionCriterios, ListCriteriaKeepAnyValueAndInvertCriterionByCriterion) {
+    comprobar({
+        {"empty filter", {}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"an item the run does not name", {{"Produccion", "Peso", 1, "Machos"}}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"sex", {{"Poblacion", "Sexo", 1, "Hembras"}}, {1, 2, 4}, {3, 5}},
+        {"two families: either", {{"Poblacion", "Familia", 1, "A"}, {"Poblacion", "Familia", 1, "B"}},
+         {1, 2, 3, 4}, {5}},
+        {"letter case counts in a value", {{"Poblacion", "Familia", 1, "a"}}, {}, {1, 2, 3, 4, 5}},
+        // Inverted: neither female nor of family A; a female of family B goes although she
+        // fails one of the two.
+        {"sex and family", {{"Poblacion", "Sexo", 1, "Hembras"}, {"Poblacion", "Familia", 1, "A"}}, {1, 4}, {5}},
+        {"name looked up without regard to case", {{"Poblacion", "Identificación", 1, "a2"}}, {2}, {1, 3, 4, 5}},
+        {"a name no animal bears", {{"Poblacion", "Identificación", 1, "Nadie"}}, {}, {1, 2, 3, 4, 5}},
+        {"no microchip", {{"Poblacion", "Microchip", 1, "No tiene"}}, {1, 2, 3, 4, 5}, {}},
+        {"a group that does not exist", {{"Poblacion", "Grupo", 1, "Ninguno"}}, {}, {1, 2, 3, 4, 5}},
+    });
+}
+
+TEST_F(SeleccionCriterios, NumericCriteriaTakeTheirFormFromTheFirstRowInOrder) {
+    comprobar({
+        // A lone upper bound of the weight also meets the animals never weighed.
+        {"weight < 300", {{"Produccion", "Peso", 2, "<300"}}, {1, 3, 5}, {2, 4}},
+        {"weight between", {{"Produccion", "Peso", 2, ">200"}, {"Produccion", "Peso", 2, "<300"}}, {1}, {2, 3, 4, 5}},
+        {"weight exactly", {{"Produccion", "Peso", 2, "=300"}}, {2}, {1, 3, 4, 5}},
+        {"weight above", {{"Produccion", "Peso", 2, ">300"}}, {4}, {1, 2, 3, 5}},
+        {"an empty range", {{"Produccion", "Peso", 2, ">300"}, {"Produccion", "Peso", 2, "<300"}}, {},
+         {1, 2, 3, 4, 5}},
+        {"equality before a lower bound", {{"Produccion", "Peso", 2, "=250"}, {"Produccion", "Peso", 2, ">200"}},
+         {1}, {2, 3, 4, 5}},
+        {"upper bound, equality as lower", {{"Produccion", "Peso", 2, "<400"}, {"Produccion", "Peso", 2, "=250"}},
+         {2, 4}, {1, 3, 5}},
+        // Whole-number bounds round half to even.
+        {"parity 2.5 acts as 2", {{"Poblacion", "NumeroParto", 2, "=2.5"}}, {2}, {1, 3, 4, 5}},
+        {"parity 3.5 acts as 4", {{"Poblacion", "NumeroParto", 2, "=3.5"}}, {}, {1, 2, 3, 4, 5}},
+        {"parity < 2 keeps those never calved", {{"Poblacion", "NumeroParto", 2, "<2"}}, {1, 3, 5}, {2, 4}},
+        // The age is compared in whole months: 12.5 months is 12.
+        {"age exactly 12 months", {{"Poblacion", "EdadMeses", 2, "=12"}}, {1}, {2, 3, 4, 5}},
+        {"age below 13 months", {{"Poblacion", "EdadMeses", 2, "<13"}}, {1}, {2, 3, 4, 5}},
+        // A milk criterion never meets an animal without a recording, not even below a bound.
+        {"milk never recorded", {{"Produccion", "UltProdLeche", 2, "<5"}}, {}, {1, 2, 3, 4, 5}},
+        {"services of a male are no value", {{"Reproduccion", "NumeroServicios", 2, "<10.5"}}, {1, 2, 4}, {3, 5}},
+        {"weight and sex together", {{"Produccion", "Peso", 2, "<300"}, {"Poblacion", "Sexo", 1, "Hembras"}}, {1},
+         {}},
+    });
+}
+
+TEST_F(SeleccionCriterios, ABadBoundSkipsItsCriterionAndAnAbortEndsTheRunAsIncomplete) {
+    // A bound that is no number is passed over silently: the other criteria still apply.
+    filtro({{"Poblacion", "Sexo", 1, "Hembras"}, {"Produccion", "Peso", 2, ">mucho"}});
+    EXPECT_TRUE(personalizado().GenerarSeleccionados());
+    EXPECT_EQ(incluidos(), QList<int>({1, 2, 4}));
+
+    // A parity bound beyond the whole-number range goes to the user.
+    filtro({{"Poblacion", "Sexo", 1, "Hembras"}, {"Poblacion", "NumeroParto", 2, "=40000"}});
+    {
+        corv::test::ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbIgnore);
+        EXPECT_TRUE(personalizado().GenerarSeleccionados());
+    }
+    EXPECT_EQ(incluidos(), QList<int>({1, 2, 4}));
+    {
+        corv::test::ScopedPrompter sp;
+        sp->expectMsgBox(ui::vbAbort);
+        EXPECT_FALSE(personalizado().GenerarSeleccionados());
+    }
+}
+
+TEST_F(SeleccionCriterios, CriteriaTheSelectionCannotApplyYetAreNamed) {
+    EXPECT_EQ(CPersonalizado::CriteriosSinAplicar({"Poblacion", "ProdInVitro", "prodinvitro"},
+                                                  {"Sexo", "Donadora", "tecnico"}),
+              QStringList({"Donadora", "Tecnico"}));
+    EXPECT_TRUE(CPersonalizado::CriteriosSinAplicar({"Produccion"}, {"Peso"}).isEmpty());
+}
+
+}  // namespace
