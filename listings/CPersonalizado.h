@@ -93,8 +93,6 @@ public:
     QSet<qint32> CumplenCriterio(const QString& subsistema, const QString& item, const QStringList& valores);
     // The animal's id by its name; 0 when no animal bears it.
     qint32 IdentificacionAnimal(const QString& nombre);
-    // The items among the given (Subsistema, Item) pairs that the selection does not apply yet.
-    static QStringList CriteriosSinAplicar(const QStringList& subsistemas, const QStringList& items);
 
     // ---- Per-animal facts of the criteria, at the dates of FechasListados --------------
     // Each is one expression over the animal, also run for a whole selection by the

@@ -261,8 +261,10 @@ SqlFijo expresionPradera() {
 
 // "Curativa" in the criterion "TablaSalud" chooses the curative treatments.
 SqlFijo expresionKardex(db::Database& db, const QString& item) {
-    const QVariant tabla = db.scalar(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = 'Kardex' AND Item = 'TablaSalud'"));
-    const bool curativa = tabla.isValid() && tabla.toString() == QLatin1String("Curativa");
+    // No choice stored means curative; with both stored the first in order, "Curativa", wins.
+    const QVariant tabla = db.scalar(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = 'Kardex' COLLATE NOCASE "
+                                                    "AND Item = 'TablaSalud' COLLATE NOCASE AND Tipo = 2 ORDER BY Valor"));
+    const bool curativa = !tabla.isValid() || tabla.isNull() || tabla.toString() == QLatin1String("Curativa");
     if (item == QLatin1String("Elemento")) return curativa ? kCurativaTratamiento : kPreventivaTratamiento;
     return curativa ? kCurativaInsumo : kPreventivaInsumo;
 }
@@ -631,23 +633,30 @@ bool dependeDelValor(const QString& subsistema, const QString& item) {
            subsistema == QLatin1String("OrigenDestino") || subsistema == QLatin1String("Kardex");
 }
 
-bool aplicable(const QString& subsistema) { return subsistema != QLatin1String("ProdInVitro"); }
+// The listing table's column an in-vitro criterion keeps the chosen values of.
+QString columnaInVitro(const QString& item) {
+    if (item == QLatin1String("Sesion OPU")) return QStringLiteral("idsesionopu");
+    if (item == QLatin1String("Donadora")) return QStringLiteral("donadora");
+    if (item == QLatin1String("Tipo Embrion")) return QStringLiteral("calidadembrion");
+    if (item == QLatin1String("Protocolo")) return QStringLiteral("protocolo");
+    return QStringLiteral("tecnico");
+}
+
+const QString kValoresDelCriterio = QStringLiteral(
+    "(SELECT Valor FROM Filtro WHERE Subsistema = ? COLLATE NOCASE AND Item = ? COLLATE NOCASE AND Tipo = ?)");
+
+// Deletes the listing's rows whose column holds none of the criterion's values (an empty cell
+// stays); false when the listing has no such column.
+bool recortarListado(db::Database& db, const QString& columna, const QString& s, const QString& i, int tipo) {
+    if (!db.columnExists(QStringLiteral("Personalizado"), columna)) return false;
+    const QString c = db::Database::quoteIdentifier(columna);
+    db.exec(QStringLiteral("DELETE FROM Personalizado WHERE ") + c + QStringLiteral(" IS NOT NULL AND ") + c +
+                QStringLiteral(" NOT IN ") + kValoresDelCriterio,
+            {s, i, tipo});
+    return true;
+}
 
 }  // namespace
-
-QStringList CPersonalizado::CriteriosSinAplicar(const QStringList& subsistemas, const QStringList& items) {
-    QStringList r;
-    for (const Entrada& e : kOrden) {
-        const QString s = QString::fromUtf8(e.subsistema), i = QString::fromUtf8(e.item);
-        if (aplicable(s)) continue;
-        for (int k = 0; k < subsistemas.size() && k < items.size(); ++k)
-            if (subsistemas.at(k).compare(s, Qt::CaseInsensitive) == 0 && items.at(k).compare(i, Qt::CaseInsensitive) == 0) {
-                r << i;
-                break;
-            }
-    }
-    return r;
-}
 
 QSet<qint32> CPersonalizado::CumplenCriterio(const QString& subsistema, const QString& item, const QStringList& valores) {
     QSet<qint32> cumplen;
@@ -718,7 +727,20 @@ bool CPersonalizado::GenerarSeleccionados() {
             const QString s = QString::fromUtf8(e.subsistema), i = QString::fromUtf8(e.item);
             ++p.paso;
             // "TablaSalud" only chooses the health records the next two criteria search.
-            if (!aplicable(s) || i == QLatin1String("TablaSalud")) continue;
+            if (i == QLatin1String("TablaSalud")) continue;
+            if (s == QLatin1String("ProdInVitro")) {
+                // Keeps the listing's rows of the chosen values, inverted or not; the animals stay.
+                try {
+                    if (db.scalar(QStringLiteral("SELECT count(*) FROM ") + kValoresDelCriterio, {s, i, e.tipo}).toInt() == 0)
+                        continue;
+                    if (!db.tableExists(QStringLiteral("Personalizado"))) continue;
+                    if (!recortarListado(db, columnaInVitro(i), s, i, e.tipo))
+                        db.exec(QStringLiteral("DELETE FROM Personalizado"));
+                } catch (const Error&) {
+                    // As the listing stands: this criterion trims nothing.
+                }
+                continue;
+            }
             p.ejecutar([&] {
                 QStringList valores;
                 auto q = db.query(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = ? COLLATE NOCASE "
@@ -728,6 +750,14 @@ bool CPersonalizado::GenerarSeleccionados() {
                 while (q.next()) valores << q.value(0).toString();
                 if (valores.isEmpty()) return;
                 const QSet<qint32> cumplen = CumplenCriterio(s, i, valores);
+                // The listings of treatments and of paddock moves also keep only the chosen rows.
+                const bool tablaListado = db.tableExists(QStringLiteral("Personalizado"));
+                if (tablaListado && i == QLatin1String("Elemento")) {
+                    recortarListado(db, QStringLiteral("DescripcionTratamiento"), s, i, e.tipo);
+                    recortarListado(db, QStringLiteral("Tratamiento"), s, i, e.tipo);
+                }
+                if (tablaListado && s == QLatin1String("Praderas") && (iNumeroListado == 39 || iNumeroListado == 40))
+                    recortarListado(db, QStringLiteral("Potrero"), s, i, e.tipo);
                 // Met: kept (inverted: removed); the rows of one animal go together.
                 QList<qint32> fuera;
                 auto a = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos"));

@@ -765,20 +765,6 @@ void frmReportes::cmdTerminar_Click() {
     hide();
     if (modoListado_) {
         GuardarCriteriosCuantitativos();
-        // Criteria the selection cannot apply yet would otherwise pass for applied.
-        QStringList subsistemas, items;
-        p.ejecutar([&] {
-            auto q = BaseFinca().query(QStringLiteral("SELECT DISTINCT Subsistema, Item FROM Filtro"));
-            while (q.next()) {
-                subsistemas << q.value(0).toString();
-                items << q.value(1).toString();
-            }
-        });
-        const QStringList pendientes = CPersonalizado::CriteriosSinAplicar(subsistemas, items);
-        if (!pendientes.isEmpty())
-            ui::msgBox(QStringLiteral("Algunos de los criterios elegidos todavía no se aplican en esta versión: ") +
-                           pendientes.join(QStringLiteral(", ")) + QLatin1Char('.'),
-                       ui::vbExclamation, QStringLiteral("Informes"));
         // A run the user ended on an error leaves an incomplete selection: no listing.
         if (!personalizado().GenerarSeleccionados()) {
             bListadoCancelado = true;

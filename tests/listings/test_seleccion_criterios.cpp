@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
@@ -180,11 +181,119 @@ TEST_F(SeleccionCriterios, ABadBoundSkipsItsCriterionAndAnAbortEndsTheRunAsIncom
     }
 }
 
-TEST_F(SeleccionCriterios, CriteriaTheSelectionCannotApplyYetAreNamed) {
-    EXPECT_EQ(CPersonalizado::CriteriosSinAplicar({"Poblacion", "ProdInVitro", "prodinvitro"},
-                                                  {"Sexo", "Donadora", "tecnico"}),
-              QStringList({"Donadora", "Tecnico"}));
-    EXPECT_TRUE(CPersonalizado::CriteriosSinAplicar({"Produccion"}, {"Peso"}).isEmpty());
+// ---- Criteria that also trim the listing table ---------------------------------------------
+
+struct CasoListado {
+    const char* nombre;
+    std::vector<Fila> filtro;
+    QStringList filas;     // the rows left in the listing table (its key column), either way
+    QList<int> directo;    // the animals left
+    QList<int> invertido;  // the animals left with the selection inverted
+};
+
+class SeleccionListado : public SeleccionCriterios {
+protected:
+    void listado(const QString& columnas, const QString& filas) {
+        db().exec("DROP TABLE Personalizado");
+        db().exec("CREATE TABLE Personalizado (Animal TEXT (255), Clave TEXT (255), " + columnas + ")");
+        db().exec("INSERT INTO Personalizado VALUES " + filas);
+    }
+    QStringList filas() {
+        QStringList r;
+        auto q = db().query("SELECT Clave FROM Personalizado ORDER BY Clave");
+        while (q.next()) r << q.value(0).toString();
+        return r;
+    }
+    void comprobar(const std::vector<CasoListado>& casos, const std::function<void()>& preparar) {
+        for (const CasoListado& c : casos) {
+            for (bool invertir : {false, true}) {
+                preparar();
+                filtro(c.filtro);
+                bInvertirSeleccion = invertir;
+                EXPECT_TRUE(personalizado().GenerarSeleccionados()) << c.nombre;
+                EXPECT_EQ(filas(), c.filas) << c.nombre << (invertir ? " invertido" : "");
+                EXPECT_EQ(incluidos(), invertir ? c.invertido : c.directo) << c.nombre << (invertir ? " invertido" : "");
+            }
+        }
+    }
+};
+
+TEST_F(SeleccionListado, InVitroCriteriaKeepTheRowsOfTheChosenValuesWhateverTheInversion) {
+    const QList<int> todos = {1, 2, 3, 4};
+    comprobar(
+        {
+            {"donor, an empty cell stays", {{"ProdInVitro", "Donadora", 1, "A1"}}, {"a", "b", "d"}, todos, todos},
+            {"donor and protocol",
+             {{"ProdInVitro", "Donadora", 1, "A1"}, {"ProdInVitro", "Protocolo", 1, "P"}},
+             {"a", "d"},
+             todos,
+             todos},
+            {"a name with a quote", {{"ProdInVitro", "Tecnico", 1, "O'Neil"}}, {"a", "b"}, todos, todos},
+            {"a column the listing lacks", {{"ProdInVitro", "Sesion OPU", 1, "7"}}, {}, todos, todos},
+        },
+        [&] {
+            listado("donadora TEXT, protocolo TEXT, tecnico TEXT",
+                    "('1', 'a', 'A1', 'P', 'O''Neil'), ('2', 'b', 'A1', 'Q', NULL), ('3', 'c', 'B', 'P', 'Ana'), "
+                    "('4', 'd', NULL, 'P', 'Ana')");
+        });
+}
+
+TEST_F(SeleccionListado, TreatmentCriteriaLookAtTheChosenHealthTableWithinThePeriod) {
+    db().exec("INSERT INTO ListaPreventiva (DescripcionTratamiento) VALUES ('Ivermectina Selector')");
+    db().exec("INSERT INTO ListaCuentasKardex (Descripcion) VALUES ('Farmacia Selector')");
+    const int tratamiento =
+        db().scalar("SELECT IDPreventiva FROM ListaPreventiva WHERE DescripcionTratamiento = 'Ivermectina Selector'")
+            .toInt();
+    const int cuenta =
+        db().scalar("SELECT IDListaCuentasKardex FROM ListaCuentasKardex WHERE Descripcion = 'Farmacia Selector'").toInt();
+    // Curative: 1 on the period's last day, 2 the day after it; preventive: 4 on its first day.
+    db().exec("INSERT INTO Curativa (IDAnimal, IDTratamiento, Fecha, IDListaCuentasKardex) VALUES "
+              "(1, ?, '2024-03-15', ?), (2, ?, '2024-03-16', ?)",
+              {tratamiento, cuenta, tratamiento, cuenta});
+    db().exec("INSERT INTO PreventivaAplicada (IDAnimal, IDPreventiva, Fecha, IDListaCuentasKardex) VALUES "
+              "(4, ?, '2023-01-01', ?)",
+              {tratamiento, cuenta});
+    const QStringList todas = {"a", "b", "c", "d"};
+    comprobar(
+        {
+            {"curative without a choice", {{"Kardex", "Elemento", 1, "Ivermectina Selector"}}, {"a", "d"}, {1},
+             {2, 3, 4}},
+            {"preventive",
+             {{"Kardex", "TablaSalud", 2, "Preventiva"}, {"Kardex", "Elemento", 1, "Ivermectina Selector"}},
+             {"a", "d"},
+             {4},
+             {1, 2, 3}},
+            {"both stored: curative",
+             {{"Kardex", "TablaSalud", 2, "Preventiva"},
+              {"Kardex", "TablaSalud", 2, "Curativa"},
+              {"Kardex", "Elemento", 1, "Ivermectina Selector"}},
+             {"a", "d"},
+             {1},
+             {2, 3, 4}},
+            {"supply account keeps every row", {{"Kardex", "CuentaKardex", 1, "Farmacia Selector"}}, todas, {1},
+             {2, 3, 4}},
+        },
+        [&] {
+            listado("DescripcionTratamiento TEXT",
+                    "('1', 'a', 'Ivermectina Selector'), ('2', 'b', 'Otra'), ('3', 'c', 'Otra'), "
+                    "('4', 'd', 'Ivermectina Selector')");
+        });
+}
+
+TEST_F(SeleccionListado, ThePaddockCriterionTrimsOnlyThePaddockTransferListings) {
+    db().exec("INSERT INTO Potreros (Nombre) VALUES ('Norte Selector')");
+    const auto preparar = [&] {
+        listado("Potrero TEXT", "('1', 'a', 'Norte Selector'), ('2', 'b', 'Sur'), ('3', 'c', NULL)");
+    };
+    const std::vector<Fila> norte = {{"Praderas", "Identificación Pradera", 1, "Norte Selector"}};
+    // Nobody grazed it: the selection is empty, inverted it keeps everyone.
+    iNumeroListado = 39;
+    comprobar({{"listing 39", norte, {"a", "c"}, {}, {1, 2, 3}}}, preparar);
+    iNumeroListado = 40;
+    comprobar({{"listing 40", norte, {"a", "c"}, {}, {1, 2, 3}}}, preparar);
+    iNumeroListado = 1;
+    comprobar({{"another listing", norte, {"a", "b", "c"}, {}, {1, 2, 3}}}, preparar);
+    iNumeroListado = 0;
 }
 
 }  // namespace
