@@ -706,7 +706,6 @@ bool CPersonalizado::GenerarSeleccionados() {
         auto& db = BaseFinca();
         db.exec(QStringLiteral("DROP TABLE IF EXISTS Incluidos"));
         db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
-        db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
         // One row per listed row whose animal is a whole number.
         if (db.tableExists(QStringLiteral("Personalizado")) &&
             db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
@@ -714,6 +713,8 @@ bool CPersonalizado::GenerarSeleccionados() {
                                    "SELECT CAST(trim(Animal) AS INTEGER), -1 FROM Personalizado "
                                    "WHERE Animal IS NOT NULL AND trim(Animal) <> '' "
                                    "AND CAST(CAST(trim(Animal) AS INTEGER) AS TEXT) = trim(Animal)"));
+        // The index built once over the rows, not row by row.
+        db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
     });
     if (p.salio()) return false;
     if (!bVerFiltro) return p.ejecutar([&] { todo->commit(); });

@@ -275,7 +275,7 @@ qint16 CPersonalizado::TipoCampo(const QString& nombre) {
 void CPersonalizado::LlenarTotales(const QString& campos) {
     Procedimiento p(QStringLiteral("LlenarTotales"), QStringLiteral("CPersonalizado"));
     QStringList nombres;
-    std::vector<db::Row> filas;
+    std::vector<std::vector<Celda>> celdasPorColumna;
     if (!p.ejecutar([&] {
             auto& db = BaseFinca();
             QStringList propias;
@@ -296,23 +296,23 @@ void CPersonalizado::LlenarTotales(const QString& campos) {
             }
             QStringList citados;
             for (const QString& n : nombres) citados << db::Database::quoteIdentifier(n);
-            filas = db.query(QStringLiteral("SELECT ") + citados.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM Personalizado"))
-                        .all();
+            // One pass, straight into each column's cells.
+            auto q = db.query(QStringLiteral("SELECT ") + citados.join(QStringLiteral(", ")) +
+                              QStringLiteral(" FROM Personalizado"));
+            const int n = int(nombres.size());
+            celdasPorColumna.resize(std::size_t(n));
+            while (q.next())
+                for (int c = 0; c < n; ++c) {
+                    const QVariant v = q.value(c);
+                    celdasPorColumna[std::size_t(c)].push_back(v.isValid() ? Celda{v.toString(), false} : Celda{});
+                }
         }))
         return;
-    if (filas.empty() || nombres.isEmpty()) return;
+    if (nombres.isEmpty() || celdasPorColumna.empty() || celdasPorColumna.front().empty()) return;
 
     std::vector<std::array<QVariant, 7>> columnas;
-    for (int c = 0; c < nombres.size(); ++c) {
-        std::vector<Celda> celdas;
-        celdas.reserve(filas.size());
-        for (const auto& f : filas) {
-            const QVariant& v = f.value(c);
-            celdas.push_back(v.isValid() ? Celda{v.toString(), false} : Celda{});
-        }
-        columnas.push_back(resumen(nombres[c], celdas));
-    }
+    for (int c = 0; c < nombres.size(); ++c) columnas.push_back(resumen(nombres[c], celdasPorColumna[std::size_t(c)]));
+    celdasPorColumna.clear();
     QStringList citados, marcas;
     for (const QString& n : nombres) {
         citados << db::Database::quoteIdentifier(n);

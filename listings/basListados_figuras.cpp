@@ -254,17 +254,34 @@ QHash<qint32, QString> RazasAnimales(db::Database& db) {
     };
     QHash<qint32, QString> textos;
     QSet<qint64> vistos;
+    // Herds share few compositions: each one's text is worked out once, keyed by its values
+    // with their types (a composition whose text fails is left out each time).
+    QHash<QString, std::optional<QString>> porComposicion;
+    QVariant valores[13];
     auto q = db.query(QStringLiteral("SELECT ") + kColumnasRaza + QStringLiteral(" FROM RazaAnimales ORDER BY rowid"));
     while (q.next()) {
-        const auto id = claveEntera(q.value(QStringLiteral("IDAnimal")));
+        const auto id = claveEntera(q.value(0));  // IDAnimal
         if (!id || vistos.contains(*id)) continue;
         vistos.insert(*id);
         if (*id < std::numeric_limits<qint32>::min() || *id > std::numeric_limits<qint32>::max()) continue;
-        try {
-            textos.insert(qint32(*id), textoRaza([&](int i) { return q.value(i); }, corto));
-        } catch (const Error&) {
-            // Left to the lookup of one animal, which reports what it cannot read.
+        QString clave;
+        for (int i = 1; i < 13; ++i) {
+            valores[i] = q.value(i);
+            clave += valores[i].isValid() ? QString::number(valores[i].typeId()) + QLatin1Char(':') + valores[i].toString()
+                                          : QStringLiteral("-");
+            clave += QLatin1Char('\x1f');
         }
+        auto it = porComposicion.find(clave);
+        if (it == porComposicion.end()) {
+            std::optional<QString> texto;
+            try {
+                texto = textoRaza([&](int i) { return valores[i]; }, corto);
+            } catch (const Error&) {
+                // Left to the lookup of one animal, which reports what it cannot read.
+            }
+            it = porComposicion.insert(clave, texto);
+        }
+        if (*it) textos.insert(qint32(*id), **it);
     }
     if (memoria().activa) memoria().razas = textos;
     return textos;
