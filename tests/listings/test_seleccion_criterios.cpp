@@ -181,6 +181,27 @@ TEST_F(SeleccionCriterios, ABadBoundSkipsItsCriterionAndAnAbortEndsTheRunAsIncom
     }
 }
 
+TEST_F(SeleccionCriterios, ExitCriteriaKeepAnAnimalOfAnyChosenDestinationOrReason) {
+    db().exec("INSERT INTO ListaDestino (Descripcion) VALUES ('Feria Selector'), ('Matadero Selector')");
+    db().exec("INSERT INTO ListaMotivosSalida (NombreMotivo) VALUES ('Venta Selector'), ('Muerte Selector')");
+    const auto id = [&](const char* sql, const char* nombre) { return db().scalar(sql, {QString(nombre)}).toInt(); };
+    const char* destino = "SELECT IDDestino FROM ListaDestino WHERE Descripcion = ?";
+    const char* motivo = "SELECT IDMotivoSalida FROM ListaMotivosSalida WHERE NombreMotivo = ?";
+    db().exec("INSERT INTO SalidaAnimales (IDAnimal, Fecha, Destino, IDMotivoSalida) VALUES "
+              "(2, '2024-01-01', ?, ?), (3, '2024-01-01', ?, ?)",
+              {id(destino, "Feria Selector"), id(motivo, "Venta Selector"), id(destino, "Matadero Selector"),
+               id(motivo, "Muerte Selector")});
+    comprobar({
+        {"two destinations", {{"OrigenDestino", "Destinos", 1, "Feria Selector"},
+                              {"OrigenDestino", "Destinos", 1, "Matadero Selector"}}, {2, 3}, {1, 4, 5}},
+        {"a destination looked up without regard to case", {{"OrigenDestino", "Destinos", 1, "feria selector"}}, {2},
+         {1, 3, 4, 5}},
+        {"two reasons", {{"OrigenDestino", "Motivo_Salida", 1, "Venta Selector"},
+                         {"OrigenDestino", "Motivo_Salida", 1, "Muerte Selector"}}, {2, 3}, {1, 4, 5}},
+        {"a reason nobody has", {{"OrigenDestino", "Motivo_Salida", 1, "Otro"}}, {}, {1, 2, 3, 4, 5}},
+    });
+}
+
 // ---- Criteria that also trim the listing table ---------------------------------------------
 
 struct CasoListado {
