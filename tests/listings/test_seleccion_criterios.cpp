@@ -202,6 +202,17 @@ TEST_F(SeleccionCriterios, ExitCriteriaKeepAnAnimalOfAnyChosenDestinationOrReaso
     });
 }
 
+TEST_F(SeleccionCriterios, AServedCowCountsAsEmptyAndAMaleAsNeither) {
+    // 2 served after her calving; 1 and 4 neither served nor pregnant.
+    db().exec("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio, IDToro, EsTransferencia) VALUES "
+              "(2, '2024-01-10', -1, 3, 0)");
+    ASSERT_EQ(personalizado().VSP(2), "S");
+    comprobar({
+        {"empty", {{"Reproduccion", "Vacia/Preñada", 1, "Vacia"}}, {1, 2, 4}, {3, 5}},
+        {"pregnant", {{"Reproduccion", "Vacia/Preñada", 1, "Preñada"}}, {}, {1, 2, 3, 4, 5}},
+    });
+}
+
 // ---- Criteria that also trim the listing table ---------------------------------------------
 
 struct CasoListado {
