@@ -215,8 +215,11 @@ void frmAnimal::construir() {
     QWidget* r = picHistoria[1];
     auto* g = new QGridLayout(r);
     int fila = 0;
-    const auto par = [&](int col, const QString& texto, QWidget* w, QWidget* extra = nullptr) {
-        g->addWidget(etiqueta(r, texto), fila, col);
+    const auto par = [&](int col, const QString& texto, QWidget* w, QWidget* extra = nullptr,
+                         QLabel** rotulo = nullptr) {
+        QLabel* l = etiqueta(r, texto);
+        if (rotulo) *rotulo = l;
+        g->addWidget(l, fila, col);
         if (extra) {
             auto* h = new QHBoxLayout;
             h->addWidget(w, 1);
@@ -283,7 +286,8 @@ void frmAnimal::construir() {
     ++fila;
     txtFechaDestete = caja(r, "txtFechaDestete");
     txtPesoDestete = caja(r, "txtPesoDestete");
-    par(0, QStringLiteral("Fecha destete"), txtFechaDestete);
+    cmdDesteteCrear = boton(r, "cmdDesteteCrear", QStringLiteral("..."));
+    par(0, QStringLiteral("Fecha destete"), txtFechaDestete, cmdDesteteCrear);
     par(2, QStringLiteral("Peso destete"), txtPesoDestete);
     ++fila;
     cboTipoDestete = lista(r, "cboTipoDestete");
@@ -295,8 +299,12 @@ void frmAnimal::construir() {
     cmdPadre = boton(r, "cmdPadre", QStringLiteral("..."));
     cboMadre = lista(r, "cboMadre");
     cmdMadre = boton(r, "cmdMadre", QStringLiteral("..."));
-    par(0, QStringLiteral("Padre"), cboPadre, cmdPadre);
-    par(2, QStringLiteral("Madre"), cboMadre, cmdMadre);
+    par(0, QStringLiteral("Padre"), cboPadre, cmdPadre, &lblPadre);
+    par(2, QStringLiteral("Madre"), cboMadre, cmdMadre, &lblMadre);
+    lblPadre->setObjectName(QStringLiteral("lblPadre"));
+    lblMadre->setObjectName(QStringLiteral("lblMadre"));
+    lblPadre->installEventFilter(this);
+    lblMadre->installEventFilter(this);
     ++fila;
     txtRazaPadre = caja(r, "txtRazaPadre");
     txtRazaMadre = caja(r, "txtRazaMadre");
@@ -390,14 +398,15 @@ void frmAnimal::construir() {
     cmdTrazabilidad = boton(r, "cmdTrazabilidad", QStringLiteral("Trazabilidad"));
     cmdGenealogia = boton(r, "cmdGenealogia", QStringLiteral("Genealogía"));
     cmdValor = boton(r, "cmdValor", QStringLiteral("Valor"));
-    cmdEliminar = boton(r, "cmdEliminar", QStringLiteral("Eliminar"));
-    cmdEpdAcc = boton(r, "cmdEpdAcc", QStringLiteral("DEP y ACC"));
+    cmdEliminar = boton(r, "cmdEliminar", QStringLiteral("Borrar"));
+    cmdEpdAcc = boton(r, "cmdEpdAcc", QStringLiteral("Fenotipo"));
+    cmdDeps = boton(r, "cmdDeps", QStringLiteral("DEP's"));
     cmdHijos = boton(r, "cmdHijos", QStringLiteral("Hijos"));
     cmdIdentifica = boton(r, "cmdIdentifica", QStringLiteral("Foto"));
     ComdHistoria = boton(r, "ComdHistoria", QStringLiteral("Historia"));
     cmdImpMicro = boton(r, "cmdImpMicro", QStringLiteral("Cod. Barras"));
     for (QPushButton* b : {cmdGrupos, cmdTrazabilidad, cmdHijos, cmdIdentifica, ComdHistoria, cmdImpMicro, cmdGenealogia,
-                           cmdValor, cmdEliminar, cmdEpdAcc})
+                           cmdValor, cmdEliminar, cmdEpdAcc, cmdDeps})
         bts->addWidget(b);
     bts->addStretch();
     g->addLayout(bts, fila, 0, 1, 4);
@@ -524,7 +533,10 @@ void frmAnimal::conectar() {
     connect(cmdGrupos, &QPushButton::clicked, this, [this] { cmdGrupos_Click(); });
     connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { cmdTrazabilidad_Click(); });
     connect(cmdValor, &QPushButton::clicked, this, [this] { cmdValor_Click(); });
-    connect(cmdEpdAcc, &QPushButton::clicked, this, [this] { MostrarListadoEpdAcc(); });
+    connect(cmdDeps, &QPushButton::clicked, this, [this] { cmdDeps_Click(); });
+    connect(cmdEpdAcc, &QPushButton::clicked, this, [this] { cmdEpdAcc_Click(); });
+    connect(cmdGenealogia, &QPushButton::clicked, this, [this] { cmdGenealogia_Click(); });
+    connect(cmdEliminar, &QPushButton::clicked, this, [this] { cmdEliminar_Click(); });
     connect(cmdRaza, &QPushButton::clicked, this, [this] { cmdRaza_Click(); });
     connect(cmdHijos, &QPushButton::clicked, this, [this] { cmdHijos_Click(); });
     connect(cmdIdentifica, &QPushButton::clicked, this, [this] { cmdIdentifica_Click(); });
@@ -621,8 +633,12 @@ bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento) {
         if (o == txtRazaMadre) txtRazaMadre_Click();
         else if (o == txtRazaPadre) txtRazaPadre_Click();
         break;
+    case QEvent::MouseButtonRelease:
+        if (o == lblMadre) lblMadre_Click();
+        break;
     case QEvent::MouseButtonDblClick:
         if (o == txtCriaParto) txtCriaParto_DblClick();
+        else if (o == lblPadre) lblPadre_DblClick();
         break;
     case QEvent::KeyRelease:
         if (o == cboIdentifica_) cboIdentifica_KeyUp(static_cast<QKeyEvent*>(evento)->key());

@@ -32,6 +32,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -140,6 +141,7 @@ public:
     QPushButton* cmdValor;
     QPushButton* cmdEliminar;
     QPushButton* cmdEpdAcc;
+    QPushButton* cmdDeps;
     QPushButton* cmdHijos;
     QPushButton* cmdIdentifica;
     QPushButton* ComdHistoria;
@@ -181,6 +183,17 @@ public:
     QLineEdit* txtTipoParto;
     QGroupBox* fraCria;
     QLabel* lblCria;
+    // The pictures beside the panel's lists, which drop them down.
+    QToolButton* imgCboServicioParto;
+    QToolButton* imgCboPalpacionParto;
+    QToolButton* imgCboAbortos;
+    QToolButton* imgCboLeche;
+    QToolButton* imgCboPeso;
+    QToolButton* imgCboCondicion;
+    QToolButton* imgCboCriaPeso;
+    QToolButton* imgCboCriaParto;
+    QLabel* lblMadre;  // record tab: the mother's card
+    QLabel* lblPadre;  // record tab: the father's card
     QLineEdit* txtCriaParto;  // its property "tag": the calf's IDAnimal
     QComboBox* cboCriaParto;
     QLineEdit* txtSexoParto;
@@ -288,6 +301,11 @@ public:
     // Places the data-entry window relative to the card (twips).
     void DimensionarFrmDatos(int top, int left, int width, int height);
     void MostrarListadoEpdAcc();
+    // The record panel's buttons out of the card (frmAnimal_vinculos.cpp).
+    void cmdDeps_Click();
+    void cmdEpdAcc_Click();
+    void cmdGenealogia_Click();
+    void cmdEliminar_Click();
     // The card's event buttons: the data-entry window on their kind, placed beside the card.
     void cmdCondicionesCorporales_Click();
     void cmdControlLechero_Click();
@@ -411,6 +429,10 @@ public:
     void PanelParto_DblClick(QWidget* etiqueta);
     void cboCriaParto_Click();
     void lblCria_DblClick();
+    // Drops the list beside the picture down (the twin list only while it is shown).
+    void imgCbo_Click(QToolButton* imagen);
+    void lblMadre_Click();
+    void lblPadre_DblClick();
     void MostrarCriasCandidatas(const QDate& fecha);
 
     // ---- Charts (frmAnimal_graficas.cpp) -------------------------------------------------

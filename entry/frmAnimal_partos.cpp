@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -58,6 +59,24 @@ QPushButton* botonPanel(QWidget* padre, const char* nombre, const QString& texto
     b->setObjectName(QString::fromUtf8(nombre));
     return b;
 }
+// A picture beside a list; its click drops the list down.
+QToolButton* imagenLista(QWidget* padre, const char* nombre) {
+    auto* b = new QToolButton(padre);
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setArrowType(Qt::DownArrow);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+// A list with its picture at the right.
+QHBoxLayout* conImagen(QComboBox* lista, QToolButton* imagen) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(0);
+    h->addWidget(lista, 1);
+    h->addWidget(imagen);
+    return h;
+}
+
 // The panel's keys and double-clicks, handed to the card's handlers.
 class FiltroPanelParto : public QObject {
 public:
@@ -113,9 +132,11 @@ void frmAnimal::construirPanelParto() {
     txtSexoParto = soloLectura(fraCria, "txtSexoParto");
     txtPesoNacimientoCria = soloLectura(fraCria, "txtPesoNacimientoCria");
     cboCriaPeso = listaPanel(fraCria, "cboCriaPeso");
+    imgCboCriaParto = imagenLista(fraCria, "imgCboCriaParto");
+    imgCboCriaPeso = imagenLista(fraCria, "imgCboCriaPeso");
     cr->addWidget(lblCria, 0, 0);
     cr->addWidget(txtCriaParto, 1, 0);
-    cr->addWidget(cboCriaParto, 1, 0);
+    cr->addLayout(conImagen(cboCriaParto, imgCboCriaParto), 1, 0);
     cr->addWidget(rotulo(fraCria, QStringLiteral("Sexo")), 0, 1);
     cr->addWidget(txtSexoParto, 1, 1);
     cr->addWidget(rotulo(fraCria, QStringLiteral("Peso al Nacer")), 0, 2);
@@ -123,9 +144,11 @@ void frmAnimal::construirPanelParto() {
     auto* cpl = new QHBoxLayout;
     for (const char* t : {"Fecha", "Peso", "Gan. diaria"}) cpl->addWidget(rotulo(fraCria, QString::fromUtf8(t)));
     cr->addLayout(cpl, 2, 0, 1, 3);
-    cr->addWidget(cboCriaPeso, 3, 0, 1, 3);
+    cr->addLayout(conImagen(cboCriaPeso, imgCboCriaPeso), 3, 0, 1, 3);
     cmdCriaGrafPeso = botonPanel(fraCria, "cmdCriaGrafPeso", QStringLiteral("Graf. Peso"));
     cr->addWidget(cmdCriaGrafPeso, 4, 2);
+    cmdDestete = botonPanel(fraCria, "cmdDestete", QStringLiteral("..."));
+    cr->addWidget(cmdDestete, 4, 0);
 
     fraReproduccion = marco(p, QStringLiteral("Reproducción"), "fraReproduccion");
     auto* rp = new QGridLayout(fraReproduccion);
@@ -145,7 +168,10 @@ void frmAnimal::construirPanelParto() {
     rp->addLayout(encabezados({{"lblServicios", "Servicios"}, {"lblToro", "Toro"}, {"lblRaza", "Raza"},
                                {"lblResponsable", "Responsable"}}),
                   0, 0, 1, 4);
-    rp->addWidget(cboServicioParto, 1, 0, 1, 4);
+    imgCboServicioParto = imagenLista(fraReproduccion, "imgCboServicioParto");
+    imgCboPalpacionParto = imagenLista(fraReproduccion, "imgCboPalpacionParto");
+    imgCboAbortos = imagenLista(fraReproduccion, "imgCboAbortos");
+    rp->addLayout(conImagen(cboServicioParto, imgCboServicioParto), 1, 0, 1, 4);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Embrión")), 2, 0);
     rp->addWidget(txtTransferenciaEmbrion, 2, 1);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Madre Genética")), 2, 2);
@@ -154,13 +180,13 @@ void frmAnimal::construirPanelParto() {
                                {"lblOvarioDer", "Ov.Der."}, {"lblOvarioIzq", "Ov.Izq."}, {"lblUtero", "Utero"},
                                {"lblSecrecion", "Secreción"}, {"lblTratamiento", "Tratamiento"}}),
                   3, 0, 1, 4);
-    rp->addWidget(cboPalpacionParto, 4, 0, 1, 4);
+    rp->addLayout(conImagen(cboPalpacionParto, imgCboPalpacionParto), 4, 0, 1, 4);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Parto esperado:")), 5, 0);
     rp->addWidget(txtFechaEsperada, 5, 1);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Serv/palp")), 5, 2);
     rp->addWidget(txtPalpServ, 5, 3);
     rp->addLayout(encabezados({{"lblAbortos", "Abortos"}, {"lblObservaciones", "Observaciones"}}), 6, 0, 1, 4);
-    rp->addWidget(cboAbortos, 7, 0, 1, 4);
+    rp->addLayout(conImagen(cboAbortos, imgCboAbortos), 7, 0, 1, 4);
     rp->addWidget(rotulo(fraReproduccion, QStringLiteral("Días Abiertos")), 8, 0);
     rp->addWidget(txtDiasAbiertos, 8, 1);
     cmdGrafReproduccion = botonPanel(fraReproduccion, "cmdGrafReproduccion", QStringLiteral("Graf. Rep."));
@@ -177,7 +203,11 @@ void frmAnimal::construirPanelParto() {
     txtProduccion305Dias = soloLectura(fraLeche, "txtProduccion305Dias");
     txtPromedio305Dias = soloLectura(fraLeche, "txtPromedio305Dias");
     lc->addWidget(rotulo(fraLeche, QStringLiteral("    Controles lecheros:"), "lblControlesLecheros"), 0, 0);
-    lc->addWidget(cboLeche, 0, 1, 1, 3);
+    imgCboLeche = imagenLista(fraLeche, "imgCboLeche");
+    cmdControlLechero = botonPanel(fraLeche, "cmdControlLechero", QStringLiteral("..."));
+    auto* hl = conImagen(cboLeche, imgCboLeche);
+    hl->addWidget(cmdControlLechero);
+    lc->addLayout(hl, 0, 1, 1, 3);
     int fl = 1;
     for (auto [texto, caja] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
              {"1er ordeño", txtOrdeno},
@@ -216,26 +246,30 @@ void frmAnimal::construirPanelParto() {
     hp->addWidget(rotulo(fraPesos, QStringLiteral("Peso"), "lblPeso"));
     hp->addWidget(rotulo(fraPesos, QStringLiteral("Gan. diaria"), "lblGananciaDiaria"));
     ps->addLayout(hp, 0, 0);
-    ps->addWidget(cboPeso, 1, 0);
+    imgCboPeso = imagenLista(fraPesos, "imgCboPeso");
+    imgCboCondicion = imagenLista(fraPesos, "imgCboCondicion");
+    ps->addLayout(conImagen(cboPeso, imgCboPeso), 1, 0);
     auto* hc = new QHBoxLayout;
     hc->addWidget(rotulo(fraPesos, QStringLiteral("Fecha"), "lblFechaCondicionCorp"));
     hc->addWidget(rotulo(fraPesos, QStringLiteral("Condición corporal"), "lblCondicionCorp"));
     ps->addLayout(hc, 0, 1);
-    ps->addWidget(cboCondicion, 1, 1);
+    ps->addLayout(conImagen(cboCondicion, imgCboCondicion), 1, 1);
     cmdGrafPeso = botonPanel(fraPesos, "cmdGrafPeso", QStringLiteral("Graf. Peso"));
     ps->addWidget(cmdGrafPeso, 2, 0);
     cmdGrafCondicion = botonPanel(fraPesos, "cmdGrafCondicion", QStringLiteral("Graf. C.C."));
-    ps->addWidget(cmdGrafCondicion, 2, 1);
+    cmdCondicionesCorporales = botonPanel(fraPesos, "cmdCondicionesCorporales", QStringLiteral("..."));
+    {
+        auto* hcc = new QHBoxLayout;
+        hcc->addWidget(cmdGrafCondicion);
+        hcc->addWidget(cmdCondicionesCorporales);
+        ps->addLayout(hcc, 2, 1);
+    }
 
     cmdServicios = botonPanel(p, "cmdServicios", QStringLiteral("Servicios ..."));
     cmdPalpaciones = botonPanel(p, "cmdPalpaciones", QStringLiteral("Palpaciones ..."));
     cmdPartos = botonPanel(p, "cmdPartos", QStringLiteral("Partos ..."));
     cmdSecados = botonPanel(p, "cmdSecados", QStringLiteral("Secados ..."));
-    cmdControlLechero = botonPanel(p, "cmdControlLechero", QStringLiteral("Control lechero ..."));
     cmdPesajes = botonPanel(p, "cmdPesajes", QStringLiteral("Pesajes ..."));
-    cmdCondicionesCorporales = botonPanel(p, "cmdCondicionesCorporales", QStringLiteral("Condición corporal ..."));
-    cmdDestete = botonPanel(p, "cmdDestete", QStringLiteral("Destete ..."));
-    cmdDesteteCrear = botonPanel(p, "cmdDesteteCrear", QStringLiteral("..."));
     cmdBorrar = botonPanel(p, "cmdBorrar", QStringLiteral("Borrar Parto ..."));
 
     pc->addWidget(fraDatosParto, 0, 0, 1, 2);
@@ -244,12 +278,14 @@ void frmAnimal::construirPanelParto() {
     pc->addWidget(fraReproduccion, 2, 0, 1, 2);
     pc->addWidget(fraLeche, 3, 0, 1, 2);
     auto* botones = new QHBoxLayout;
-    for (QPushButton* x : {cmdServicios, cmdPalpaciones, cmdPartos, cmdSecados, cmdControlLechero, cmdPesajes,
-                           cmdCondicionesCorporales, cmdDestete, cmdDesteteCrear, cmdBorrar})
+    for (QPushButton* x : {cmdServicios, cmdPalpaciones, cmdPartos, cmdSecados, cmdPesajes, cmdBorrar})
         botones->addWidget(x);
     pc->addLayout(botones, 4, 0, 1, 2);
     pc->setRowStretch(5, 1);
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
+    for (QToolButton* b : {imgCboServicioParto, imgCboPalpacionParto, imgCboAbortos, imgCboLeche, imgCboPeso,
+                           imgCboCondicion, imgCboCriaPeso, imgCboCriaParto})
+        connect(b, &QToolButton::clicked, this, [this, b] { imgCbo_Click(b); });
     connect(cmdGrafPeso, &QPushButton::clicked, this, [this] { cmdGrafPeso_Click(); });
     connect(cmdGrafCondicion, &QPushButton::clicked, this, [this] { cmdGrafCondicion_Click(); });
     connect(cmdGrafLeche, &QPushButton::clicked, this, [this] { cmdGrafLeche_Click(); });
@@ -473,6 +509,22 @@ void frmAnimal::lblCria_DblClick() {
     if (!MostrarAnimal(id)) {
         LeeIdentificaciones();
         MostrarAnimal(id);
+    }
+}
+
+void frmAnimal::imgCbo_Click(QToolButton* imagen) {
+    const std::pair<QToolButton*, QComboBox*> pares[] = {
+        {imgCboServicioParto, cboServicioParto}, {imgCboPalpacionParto, cboPalpacionParto},
+        {imgCboAbortos, cboAbortos},             {imgCboLeche, cboLeche},
+        {imgCboPeso, cboPeso},                   {imgCboCondicion, cboCondicion},
+        {imgCboCriaPeso, cboCriaPeso},           {imgCboCriaParto, cboCriaParto}};
+    for (const auto& [img, lista] : pares) {
+        if (img != imagen) continue;
+        // The twin list is there only for twins recorded in one row.
+        if (lista == cboCriaParto && cboCriaParto->isHidden()) return;
+        lista->setFocus();
+        lista->showPopup();
+        return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "comun/Globales.h"
 #include "comun/GlobalesFicha.h"
 #include "entry/frmAnimal.h"
+#include "entry/GraficaMedicion.h"
 #include "entry/frmAnimal_p.h"
 #include "herd/CCategoria.h"
 #include "platform/chart/chartview.h"
@@ -268,23 +269,35 @@ bool frmAnimal::GraficaMacho(const QString& tabla, const QString& columna, chart
         const QString c = db::Database::quoteIdentifier(columna);
         const qint64 filas = base().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDAnimal = ?").arg(t), {id}).toLongLong();
         if (filas == 0) return;
+        // Ages need the birth date: without one the drawing fails (to the error controller).
         const QDate nacimiento =
             conv::dateFromDb(base().scalar(QStringLiteral("SELECT Nacimiento FROM Animales WHERE IDAnimal = ?"), {id}), false);
+        std::vector<partos::Medicion> medidas;
+        auto q = base().query(
+            QStringLiteral("SELECT Fecha, %1 AS Valor FROM %2 WHERE IDAnimal = ? ORDER BY Fecha, rowid").arg(c, t), {id});
+        while (q.next()) {
+            const QVariant valor = q.value(QStringLiteral("Valor"));
+            if (valor.isNull()) throw Error(94, QStringLiteral("Uso no válido de Null"));
+            medidas.push_back({conv::dateFromDb(q.value(QStringLiteral("Fecha")), false), valor.toDouble()});
+        }
+        const std::vector<partos::PuntoGrafica> puntos = partos::MuestrasMedicion(nacimiento, medidas);
         chart::Chart& g = grafico->content();
         g.removeAllSeries();
-        g.clearTitles();
-        chart::Series& s = g.addSeries(columna);
+        g.setLegendVisible(false);
+        chart::Series& s = g.addSeries(QString());
+        for (const auto& pt : puntos) s.addPoint(QVariant(pt.argumento), QVariant(pt.valor));
         s.setStyle(chart::Style::Line);
         s.setLabelsVisible(false);
-        auto q = base().query(QStringLiteral("SELECT Fecha, %1 AS Valor FROM %2 WHERE IDAnimal = ? ORDER BY Fecha").arg(c, t),
-                              {id});
-        while (q.next()) {
-            const QDate dia = conv::dateFromDb(q.value(QStringLiteral("Fecha")), false);
-            const double edad = nacimiento.isValid() && dia.isValid() ? double(nacimiento.daysTo(dia)) : 0.0;
-            s.addPoint(QVariant(edad), q.value(QStringLiteral("Valor")));
-        }
-        g.diagram().axisY().setTitle(columna == QLatin1String("PEscrotal") ? QStringLiteral("Perimetro Escrotal") : columna);
-        g.diagram().axisX().setTitle(QStringLiteral("Fecha"));
+        chart::Axis& y = g.diagram().axisY();
+        y.setTitle(columna == QLatin1String("PEscrotal") ? QStringLiteral("Perimetro Escrotal") : columna);
+        y.setVisible(true);
+        y.setTitleVisible(true);
+        y.setLabelDecimals(0);
+        chart::Axis& x = g.diagram().axisX();
+        x.setTitle(QStringLiteral("Fecha"));
+        x.setVisible(true);
+        x.setTitleVisible(true);
+        x.setLabelAngle(270);
         g.setTag(QStringLiteral("0"));
         dibujado = true;
     });

@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "entry/ficha_soporte.h"
+#include "comun/Graficos.h"
+#include "platform/chart/chart.h"
 #include "platform/chart/chartview.h"
 
 using namespace corv;
@@ -159,7 +161,22 @@ TEST_F(FichaRejillasTest, TheWeighingsShowTheirDailyGain) {
     EXPECT_EQ(g.column(3).caption(), "Gan Diaria");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(g.cellText(i, 3), casos[i].ganancia) << i;
     EXPECT_TRUE(f->ChartPerimetro->isVisibleTo(f) || !f->ChartPerimetro->isHidden());
-    EXPECT_EQ(f->ChartPerimetro->content().series(0).pointCount(), 4);
+    // Seventeen days between the first and the last weighing: ten samples against the age.
+    const chart::Chart& c = f->ChartPerimetro->content();
+    ASSERT_EQ(c.seriesCount(), 1);
+    const chart::Series& s = c.series(0);
+    ASSERT_EQ(s.pointCount(), 10);
+    EXPECT_EQ(s.name(), "");
+    EXPECT_EQ(s.style(), chart::Style::Line);
+    EXPECT_FALSE(s.labelsVisible());
+    EXPECT_FALSE(c.legendVisible());
+    EXPECT_EQ(s.point(9).value, 315);
+    EXPECT_EQ(s.point(0).argument.toString(), TextoEdad(qint32(QDate(2019, 1, 1).daysTo(QDate(2024, 1, 1)))));
+    EXPECT_EQ(c.diagram().axisY().title(), "Peso");
+    EXPECT_EQ(c.diagram().axisY().labelDecimals(), 0);
+    EXPECT_EQ(c.diagram().axisX().title(), "Fecha");
+    EXPECT_EQ(c.diagram().axisX().labelAngle(), 270);
+    EXPECT_EQ(c.tag(), "0");
     // A double-click switches lines and bars.
     f->ChartPerimetro_DblClick();
     EXPECT_EQ(f->ChartPerimetro->content().tag(), "1");

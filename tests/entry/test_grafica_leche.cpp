@@ -1,6 +1,7 @@
 // The card's milk charts per calving: the calving picker, one new window with a series per
 // ticked calving, the period up to the nearest later dated calving, and the axes.
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 
 #include "comun/Graficos.h"
@@ -108,6 +109,47 @@ TEST_F(GraficaLecheTest, CurvesForTwoCalvingsDrawTwoSeriesInOneNewWindow) {
     alMostrar<frmPartoNumero>([](frmPartoNumero* p) { p->cmdCancel_Click(); });
     f->cmdGraficaAlimento_Click();
     EXPECT_EQ(ultimaVentana(), nullptr);
+}
+
+TEST_F(GraficaLecheTest, CurveOfTheShownCalvingOpensOnceAndComesForwardAfter) {
+    auto* f = abrirFicha(kVaca);
+    f->show();
+    QComboBox* selector = f->findChild<QComboBox*>(QStringLiteral("cboIdentifica"));
+    ASSERT_NE(selector, nullptr);
+    const QString titulo = "Control Lechero - Vaca " + selector->currentText() + " - Parto 3";
+
+    // A calving without recordings: the warning, no window.
+    db().exec("DELETE FROM ControlLechero WHERE Fecha >= '2020-01-01'");
+    f->SeleccionarTab(f->IndiceTab("Parto03"));
+    ASSERT_EQ(f->cboLeche->currentText(), "No hay controles registrados para este parto");
+    prompter->expectMsgBox(ui::vbOK, "Es imposible generar el gráfico ya que no hay controles registrados en este parto");
+    f->cmdGrafLecheActual_Click();
+    EXPECT_EQ(ultimaVentana(), nullptr);
+
+    control(QDate(2020, 1, 1), 25, 7, 11);
+    control(QDate(2020, 3, 1), 28, 8, 12);
+    f->CargarDatosParto(3);
+    ASSERT_NE(f->cboLeche->currentText(), "No hay controles registrados para este parto");
+    f->cmdGrafLecheActual_Click();
+    frmGraficasXY* w = ultimaVentana();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), titulo);
+    const chart::Chart& c = w->MyChart->content();
+    EXPECT_EQ(c.titles(), QStringList{titulo});
+    ASSERT_EQ(c.seriesCount(), 1);
+    EXPECT_EQ(c.series(0).name(), "Parto 3");
+    EXPECT_EQ(c.series(0).pointCount(), 2);
+    ASSERT_EQ(colGraficos->Count(), 1);
+    EXPECT_EQ(colGraficos->buscar(titulo), w);
+
+    // A second click brings the same window forward; no second one is made.
+    f->cmdGrafLecheActual_Click();
+    EXPECT_EQ(ultimaVentana(), w);
+    EXPECT_EQ(colGraficos->Count(), 1);
+    int ventanasXY = 0;
+    for (QWidget* x : QApplication::allWidgets())
+        if (qobject_cast<frmGraficasXY*>(x)) ++ventanasXY;
+    EXPECT_EQ(ventanasXY, 1);
 }
 
 TEST_F(GraficaLecheTest, PersistenceComparesEachMonthWithTheOneBefore) {
