@@ -83,13 +83,16 @@ public:
     void EliminarColumnasPersonalizado(const QString& tabla, const QStringList& columnas);
 
     // ---- Selection ------------------------------------------------------------------------
-    // Rebuilds Incluidos with every animal of Personalizado; with bVerFiltro, keeps only the
-    // animals that meet every criterion of Filtro at the dates of FechasListados.
-    void GenerarSeleccionados();
+    // Rebuilds Incluidos with one row per row of Personalizado; with bVerFiltro, applies the
+    // criteria of Filtro one after another in their fixed order at the dates of
+    // FechasListados, each removing the animals that fail it (inverted: that meet it).
+    // False when the user ended the run on an error: the selection is then not complete.
+    bool GenerarSeleccionados();
+    // The animals that meet one criterion given its chosen values (a list: any of them;
+    // numeric: the bounds by the sign of the first value in order).
+    QSet<qint32> CumplenCriterio(const QString& subsistema, const QString& item, const QStringList& valores);
     // The animal's id by its name; 0 when no animal bears it.
     qint32 IdentificacionAnimal(const QString& nombre);
-    // Whether this version evaluates the criterion (Subsistema, Item).
-    static bool CriterioEvaluado(const QString& subsistema, const QString& item);
 
     // ---- Per-animal facts of the criteria, at the dates of FechasListados --------------
     // Each is one expression over the animal, also run for a whole selection by the

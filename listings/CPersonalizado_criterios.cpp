@@ -4,6 +4,8 @@
 // the chosen value :v; the member of one animal and the selector's pass over Incluidos run
 // the same text.
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "comun/ControlErrores.h"
@@ -214,6 +216,10 @@ QVariant resolver(db::Database& db, Resolver r, const QString& valor) {
 db::Params parametros(const QString& sql, const FechasDelListado& f, const QVariant& valor) {
     db::Params p = basListados::ParametrosFechas(sql, f);
     if (sql.contains(QRegularExpression(QStringLiteral(":v\\b")))) p.set(QStringLiteral(":v"), valor);
+    // The listings engine's figures take the projection date as :d (and the day after as :d1).
+    if (sql.contains(QLatin1String(":d1")))
+        p.set(QStringLiteral(":d1"), conv::dateToDb(f.proyeccion.isValid() ? f.proyeccion.addDays(1) : QDate()));
+    if (sql.contains(QRegularExpression(QStringLiteral(":d\\b")))) p.set(QStringLiteral(":d"), conv::dateToDb(f.proyeccion));
     return p;
 }
 
@@ -255,8 +261,10 @@ SqlFijo expresionPradera() {
 
 // "Curativa" in the criterion "TablaSalud" chooses the curative treatments.
 SqlFijo expresionKardex(db::Database& db, const QString& item) {
-    const QVariant tabla = db.scalar(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = 'Kardex' AND Item = 'TablaSalud'"));
-    const bool curativa = tabla.isValid() && tabla.toString() == QLatin1String("Curativa");
+    // No choice stored means curative; with both stored the first in order, "Curativa", wins.
+    const QVariant tabla = db.scalar(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = 'Kardex' COLLATE NOCASE "
+                                                    "AND Item = 'TablaSalud' COLLATE NOCASE AND Tipo = 2 ORDER BY Valor"));
+    const bool curativa = !tabla.isValid() || tabla.isNull() || tabla.toString() == QLatin1String("Curativa");
     if (item == QLatin1String("Elemento")) return curativa ? kCurativaTratamiento : kPreventivaTratamiento;
     return curativa ? kCurativaInsumo : kPreventivaInsumo;
 }
@@ -269,17 +277,6 @@ qint16 gestacionDeLaFinca(db::Database& db) {
     } catch (const Error&) {
         return 283;
     }
-}
-
-// A numeric bound "<n", "=n" or anything else (">n") against the value.
-bool cumpleCota(const QString& valor, double v) {
-    if (valor.isEmpty()) return false;
-    bool ok = false;
-    const double cota = conv::toDouble(valor.mid(1).trimmed(), &ok);
-    if (!ok) return false;
-    if (valor.at(0) == QLatin1Char('<')) return v < cota;
-    if (valor.at(0) == QLatin1Char('=')) return v == cota;
-    return v > cota;
 }
 
 // The reproductive status as the criterion names it; a male or a farm without dates
@@ -297,11 +294,6 @@ QVariant deLactancia(const basListados::FigurasLactancia& f, Especial e) {
 }
 
 }  // namespace
-
-bool CPersonalizado::CriterioEvaluado(const QString& subsistema, const QString& item) {
-    if (subsistema == QLatin1String("Kardex") && item == QLatin1String("TablaSalud")) return true;  // a modifier
-    return buscarCriterio(subsistema, item) != nullptr;
-}
 
 SqlFijo CPersonalizado::ObtenerConsultaColor() {
     switch (g_iPerfilAsociacion) {
@@ -528,109 +520,261 @@ QString CPersonalizado::TienePreventivaInsumo(qint32 id, const QString& c) { ret
 
 // ---- The selection -----------------------------------------------------------------------------
 
-void CPersonalizado::GenerarSeleccionados() {
+namespace {
+
+// The criteria of a selection run, in the order every run applies them.
+struct Entrada {
+    const char* subsistema;
+    const char* item;
+    int tipo;
+};
+constexpr Entrada kOrden[] = {
+    {"Poblacion", "Categoría", 1},           {"Poblacion", "Grupo", 1},
+    {"Poblacion", "Identificación", 1},      {"Poblacion", "Sexo", 1},
+    {"Poblacion", "Toro Padre", 1},          {"Poblacion", "Vaca Madre", 1},
+    {"Poblacion", "Microchip", 1},           {"Poblacion", "Color", 1},
+    {"Poblacion", "Familia", 1},             {"Reproduccion", "Toro Servicio", 1},
+    {"Reproduccion", "Vacia/Preñada", 1},    {"Reproduccion", "ServidaEmbrion", 1},
+    {"Reproduccion", "NacidaEmbrion", 1},    {"Reproduccion", "TipoServicio", 1},
+    {"Reproduccion", "ObservacionParto", 1}, {"Reproduccion", "TipoParto", 1},
+    {"Produccion", "Lactante/Seca", 1},      {"Praderas", "Identificación Pradera", 1},
+    {"OrigenDestino", "Destinos", 1},        {"OrigenDestino", "Origenes", 1},
+    {"OrigenDestino", "Motivo_Entrada", 1},  {"OrigenDestino", "Motivo_Salida", 1},
+    {"ProdInVitro", "Sesion OPU", 1},        {"ProdInVitro", "Donadora", 1},
+    {"ProdInVitro", "Tipo Embrion", 1},      {"ProdInVitro", "Protocolo", 1},
+    {"ProdInVitro", "Tecnico", 1},           {"Kardex", "TablaSalud", 2},
+    {"Kardex", "Elemento", 1},               {"Kardex", "CuentaKardex", 1},
+    {"Poblacion", "EdadMeses", 2},           {"Poblacion", "NumeroParto", 2},
+    {"Reproduccion", "DiasAbiertos", 2},     {"Reproduccion", "DiasGestacion", 2},
+    {"Reproduccion", "NumeroServicios", 2},  {"Reproduccion", "DiasUltServ", 2},
+    {"Produccion", "UltProdLeche", 2},       {"Produccion", "ProdPromLeche", 2},
+    {"Produccion", "ProdAcumulada", 2},      {"Produccion", "Prod305dias", 2},
+    {"Produccion", "CondicionCorporal", 2},  {"Produccion", "Peso", 2},
+};
+
+// How a numeric criterion reads its bounds and which animal values count as none.
+struct Numerico {
+    bool menorEntera;      // the upper bound of a first "<" row as a whole number (else a double)
+    bool restoEntera;      // every other bound
+    enum SinValor { MenosUno, Negativo, Ninguno } sinValor;
+    bool menorSolaSinValor;  // a lone "<" also meets the animals without a value
+    bool edad = false;
+};
+
+Numerico numerico(const QString& item) {
+    if (item == QLatin1String("EdadMeses")) return {true, true, Numerico::Ninguno, true, true};
+    if (item == QLatin1String("NumeroParto")) return {true, true, Numerico::MenosUno, true};
+    if (item == QLatin1String("DiasAbiertos") || item == QLatin1String("DiasGestacion"))
+        return {true, true, Numerico::Negativo, true};
+    if (item == QLatin1String("NumeroServicios") || item == QLatin1String("DiasUltServ"))
+        return {false, true, Numerico::Negativo, false};
+    if (item == QLatin1String("CondicionCorporal") || item == QLatin1String("Peso"))
+        return {false, false, Numerico::MenosUno, true};
+    return {false, false, Numerico::MenosUno, false};  // the milk figures
+}
+
+// The number after a bound's sign; a whole-number bound rounds half to even within 16 bits.
+double cota(const QString& valor, bool entera) {
+    const QString texto = valor.mid(1);
+    bool ok = false;
+    const double d = conv::toDouble(texto, &ok);
+    if (!ok || texto.trimmed().isEmpty())
+        throw Error(nerr::TypeMismatch, QStringLiteral("No coinciden los tipos: ") + valor);
+    return entera ? double(conv::toShortInt(QVariant(d))) : d;
+}
+
+// The rows of one numeric criterion, in the order of their values, against one animal value.
+class PruebaNumerica {
+public:
+    PruebaNumerica(const QString& item, QStringList valores) : n_(numerico(item)) {
+        std::sort(valores.begin(), valores.end());
+        const QString primera = valores.value(0);
+        signo_ = primera.isEmpty() ? QChar() : primera.at(0);
+        if (signo_ == QLatin1Char('<')) {
+            alta_ = cota(primera, n_.menorEntera);
+            rango_ = valores.size() > 1;
+            if (rango_) baja_ = cota(valores.at(1), n_.restoEntera);
+        } else {
+            baja_ = cota(primera, n_.restoEntera);
+        }
+    }
+
+    bool cumple(const QVariant& valor) const {
+        if (!valor.isValid() || valor.isNull()) return false;  // a failed lookup: no value
+        double v = conv::toNumber(valor);
+        bool hay = true;
+        switch (n_.sinValor) {
+        case Numerico::MenosUno: hay = v != -1; break;
+        case Numerico::Negativo: hay = v >= 0; break;
+        case Numerico::Ninguno: break;
+        }
+        if (signo_ == QLatin1Char('<')) {
+            if (!rango_) return v < alta_ && (hay || n_.menorSolaSinValor);
+            return hay && v < alta_ && v > baja_;
+        }
+        if (signo_ == QLatin1Char('=')) {
+            // An age equals a number of months when its whole months do.
+            if (n_.edad) v = std::floor(v);
+            return hay && v == baja_;
+        }
+        return hay && v > baja_;
+    }
+
+private:
+    Numerico n_;
+    QChar signo_;
+    bool rango_ = false;
+    double alta_ = 0, baja_ = 0;
+};
+
+// The list criteria whose animal value depends on the value chosen.
+bool dependeDelValor(const QString& subsistema, const QString& item) {
+    return item == QLatin1String("Grupo") || subsistema == QLatin1String("Praderas") ||
+           subsistema == QLatin1String("OrigenDestino") || subsistema == QLatin1String("Kardex");
+}
+
+// The listing table's column an in-vitro criterion keeps the chosen values of.
+QString columnaInVitro(const QString& item) {
+    if (item == QLatin1String("Sesion OPU")) return QStringLiteral("idsesionopu");
+    if (item == QLatin1String("Donadora")) return QStringLiteral("donadora");
+    if (item == QLatin1String("Tipo Embrion")) return QStringLiteral("calidadembrion");
+    if (item == QLatin1String("Protocolo")) return QStringLiteral("protocolo");
+    return QStringLiteral("tecnico");
+}
+
+const QString kValoresDelCriterio = QStringLiteral(
+    "(SELECT Valor FROM Filtro WHERE Subsistema = ? COLLATE NOCASE AND Item = ? COLLATE NOCASE AND Tipo = ?)");
+
+// Deletes the listing's rows whose column holds none of the criterion's values (an empty cell
+// stays); false when the listing has no such column.
+bool recortarListado(db::Database& db, const QString& columna, const QString& s, const QString& i, int tipo) {
+    if (!db.columnExists(QStringLiteral("Personalizado"), columna)) return false;
+    const QString c = db::Database::quoteIdentifier(columna);
+    db.exec(QStringLiteral("DELETE FROM Personalizado WHERE ") + c + QStringLiteral(" IS NOT NULL AND ") + c +
+                QStringLiteral(" NOT IN ") + kValoresDelCriterio,
+            {s, i, tipo});
+    return true;
+}
+
+}  // namespace
+
+QSet<qint32> CPersonalizado::CumplenCriterio(const QString& subsistema, const QString& item, const QStringList& valores) {
+    QSet<qint32> cumplen;
+    auto& db = BaseFinca();
+    const DefCriterio* d = buscarCriterio(subsistema, item);
+    if (!d) return cumplen;
+    if (d->numerico) {
+        const PruebaNumerica prueba(item, valores);
+        const auto v = ValoresCriterio(subsistema, item, QString());
+        for (auto it = v.constBegin(); it != v.constEnd(); ++it)
+            if (prueba.cumple(it.value())) cumplen.insert(it.key());
+        return cumplen;
+    }
+    // A list criterion: the animal meets it when any one value matches.
+    if (item == QStringLiteral("Identificación")) {
+        for (const QString& valor : valores) {
+            const QVariant id = db.scalar(QStringLiteral("SELECT IDAnimal FROM Animales WHERE Nombre = ? "
+                                                         "ORDER BY IDAnimal LIMIT 1"),
+                                          {valor});
+            if (id.isValid() && !id.isNull()) cumplen.insert(conv::toInt(id));
+        }
+        return cumplen;
+    }
+    const bool esMarca = d->resolver != Resolver::Ninguno || subsistema == QLatin1String("OrigenDestino");
+    QHash<qint32, QVariant> comunes;
+    const bool porValor = dependeDelValor(subsistema, item);
+    if (!porValor) comunes = ValoresCriterio(subsistema, item, QString());
+    for (const QString& valor : valores) {
+        const auto v = porValor ? ValoresCriterio(subsistema, item, valor) : comunes;
+        for (auto it = v.constBegin(); it != v.constEnd(); ++it) {
+            const QVariant& x = it.value();
+            const bool ok = esMarca ? (x.isValid() && !x.isNull() && conv::toInt(x) != 0)
+                                    : (x.isValid() && !x.isNull() && x.toString() == valor);
+            if (ok) cumplen.insert(it.key());
+        }
+    }
+    return cumplen;
+}
+
+bool CPersonalizado::GenerarSeleccionados() {
     Procedimiento p(QStringLiteral("GenerarSeleccionados"), kObjeto);
-    // The selection is written once: the animals, then the criteria's deletions.
+    // The selection is written once: the animals, then each criterion's deletions.
     std::optional<db::Transaction> todo;
     p.paso = 0;
-    if (!p.ejecutar([&] { todo.emplace(BaseFinca()); })) return;
+    if (!p.ejecutar([&] { todo.emplace(BaseFinca()); })) return false;
     p.ejecutar([&] {
         auto& db = BaseFinca();
-        db::Transaction t(db);
         db.exec(QStringLiteral("DROP TABLE IF EXISTS Incluidos"));
         db.exec(QStringLiteral("CREATE TABLE Incluidos (IDAnimal INTEGER, Confirmado BOOLEAN)"));
+        // One row per listed row whose animal is a whole number.
         if (db.tableExists(QStringLiteral("Personalizado")) &&
             db.columnExists(QStringLiteral("Personalizado"), QStringLiteral("Animal")))
             db.exec(QStringLiteral("INSERT INTO Incluidos (IDAnimal, Confirmado) "
-                                   "SELECT DISTINCT CAST(Animal AS INTEGER), -1 FROM Personalizado "
-                                   "WHERE Animal IS NOT NULL AND trim(Animal) <> ''"));
+                                   "SELECT CAST(trim(Animal) AS INTEGER), -1 FROM Personalizado "
+                                   "WHERE Animal IS NOT NULL AND trim(Animal) <> '' "
+                                   "AND CAST(CAST(trim(Animal) AS INTEGER) AS TEXT) = trim(Animal)"));
         // The index built once over the rows, not row by row.
         db.exec(QStringLiteral("CREATE INDEX IX_Incluidos_IDAnimal ON Incluidos (IDAnimal)"));
-        t.commit();
     });
-    if (p.salio() || !bVerFiltro) {
-        if (!p.salio()) p.ejecutar([&] { todo->commit(); });
-        return;
+    if (p.salio()) return false;
+    if (!bVerFiltro) return p.ejecutar([&] { todo->commit(); });
+
+    auto& db = BaseFinca();
+    bool hayFiltro = false;
+    p.ejecutar([&] { hayFiltro = db.tableExists(QStringLiteral("Filtro")); });
+    if (p.salio()) return false;
+    if (hayFiltro) {
+        for (const Entrada& e : kOrden) {
+            const QString s = QString::fromUtf8(e.subsistema), i = QString::fromUtf8(e.item);
+            ++p.paso;
+            // "TablaSalud" only chooses the health records the next two criteria search.
+            if (i == QLatin1String("TablaSalud")) continue;
+            if (s == QLatin1String("ProdInVitro")) {
+                // Keeps the listing's rows of the chosen values, inverted or not; the animals stay.
+                try {
+                    if (db.scalar(QStringLiteral("SELECT count(*) FROM ") + kValoresDelCriterio, {s, i, e.tipo}).toInt() == 0)
+                        continue;
+                    if (!db.tableExists(QStringLiteral("Personalizado"))) continue;
+                    if (!recortarListado(db, columnaInVitro(i), s, i, e.tipo))
+                        db.exec(QStringLiteral("DELETE FROM Personalizado"));
+                } catch (const Error&) {
+                    // As the listing stands: this criterion trims nothing.
+                }
+                continue;
+            }
+            p.ejecutar([&] {
+                QStringList valores;
+                auto q = db.query(QStringLiteral("SELECT Valor FROM Filtro WHERE Subsistema = ? COLLATE NOCASE "
+                                                 "AND Item = ? COLLATE NOCASE AND Tipo = ?") +
+                                      (e.tipo == 2 ? QStringLiteral(" ORDER BY Valor") : QString()),
+                                  {s, i, e.tipo});
+                while (q.next()) valores << q.value(0).toString();
+                if (valores.isEmpty()) return;
+                const QSet<qint32> cumplen = CumplenCriterio(s, i, valores);
+                // The listings of treatments and of paddock moves also keep only the chosen rows.
+                const bool tablaListado = db.tableExists(QStringLiteral("Personalizado"));
+                if (tablaListado && i == QLatin1String("Elemento")) {
+                    recortarListado(db, QStringLiteral("DescripcionTratamiento"), s, i, e.tipo);
+                    recortarListado(db, QStringLiteral("Tratamiento"), s, i, e.tipo);
+                }
+                if (tablaListado && s == QLatin1String("Praderas") && (iNumeroListado == 39 || iNumeroListado == 40))
+                    recortarListado(db, QStringLiteral("Potrero"), s, i, e.tipo);
+                // Met: kept (inverted: removed); the rows of one animal go together.
+                QList<qint32> fuera;
+                auto a = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos"));
+                while (a.next()) {
+                    const qint32 id = a.value(0).toInt();
+                    if (cumplen.contains(id) == bInvertirSeleccion) fuera << id;
+                }
+                if (fuera.isEmpty()) return;
+                basListados::ConjuntoAnimales conjunto(db, fuera);
+                db.exec(QStringLiteral("DELETE FROM Incluidos WHERE IDAnimal IN (SELECT IDAnimal FROM ") +
+                        basListados::ConjuntoAnimales::tabla() + QLatin1Char(')'));
+            });
+            if (p.salio()) return false;
+        }
     }
-
-    p.paso = 1;
-    p.ejecutar([&] {
-        auto& db = BaseFinca();
-        if (!db.tableExists(QStringLiteral("Filtro"))) return;
-        // The criteria, one per subject and item: the chosen values (any of them) or the
-        // bounds (all of them).
-        struct Grupo {
-            QString subsistema, item;
-            bool numerico = false;
-            QStringList valores;
-        };
-        std::vector<Grupo> grupos;
-        auto q = db.query(QStringLiteral("SELECT Subsistema, Item, Tipo, Valor FROM Filtro ORDER BY rowid"));
-        while (q.next()) {
-            const QString s = q.value(0).toString(), i = q.value(1).toString();
-            const DefCriterio* d = buscarCriterio(s, i);
-            if (!d) continue;
-            auto it = std::find_if(grupos.begin(), grupos.end(),
-                                   [&](const Grupo& g) { return g.subsistema == s && g.item == i; });
-            if (it == grupos.end()) {
-                grupos.push_back({s, i, d->numerico, {}});
-                it = grupos.end() - 1;
-            }
-            it->valores << q.value(3).toString();
-        }
-        if (grupos.empty() && !bInvertirSeleccion) return;
-
-        QSet<qint32> pasan;
-        bool primero = true;
-        auto todosIncluidos = [&] {
-            QSet<qint32> s;
-            auto a = db.query(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos WHERE IDAnimal IS NOT NULL"));
-            while (a.next()) s.insert(a.value(0).toInt());
-            return s;
-        };
-        const QSet<qint32> incluidos = todosIncluidos();
-        for (const Grupo& g : grupos) {
-            QSet<qint32> cumplen;
-            if (g.numerico) {
-                const auto valores = ValoresCriterio(g.subsistema, g.item, QString());
-                for (auto it = valores.constBegin(); it != valores.constEnd(); ++it) {
-                    if (!it.value().isValid()) continue;
-                    const double v = conv::toNumber(it.value());
-                    // No value never passes: -1, and any negative count of open days.
-                    if (v == -1 || (g.item == QLatin1String("DiasAbiertos") && v < 0)) continue;
-                    bool todas = true;
-                    for (const QString& cota : g.valores) todas = todas && cumpleCota(cota, v);
-                    if (todas) cumplen.insert(it.key());
-                }
-            } else {
-                for (const QString& valor : g.valores) {
-                    const auto valores = ValoresCriterio(g.subsistema, g.item, valor);
-                    const DefCriterio* d = buscarCriterio(g.subsistema, g.item);
-                    const bool esMarca = d->resolver != Resolver::Ninguno || g.subsistema == QLatin1String("OrigenDestino");
-                    for (auto it = valores.constBegin(); it != valores.constEnd(); ++it) {
-                        const QVariant& v = it.value();
-                        bool ok;
-                        if (esMarca) ok = v.isValid() && conv::toInt(v) != 0;
-                        else if (g.item == QLatin1String("Identificación"))
-                            ok = v.isValid() && db::compareSinCaso(v.toString(), valor) == 0;
-                        else ok = v.isValid() && v.toString() == valor;
-                        if (ok) cumplen.insert(it.key());
-                    }
-                }
-            }
-            pasan = primero ? cumplen : (pasan & cumplen);
-            primero = false;
-        }
-        if (primero) pasan = incluidos;  // no criterion this version evaluates
-        QList<qint32> fuera;
-        for (qint32 id : incluidos)
-            if (pasan.contains(id) == bInvertirSeleccion) fuera << id;
-        if (fuera.isEmpty()) return;
-        basListados::ConjuntoAnimales conjunto(db, fuera);
-        db.exec(QStringLiteral("DELETE FROM Incluidos WHERE IDAnimal IN (SELECT IDAnimal FROM ") +
-                basListados::ConjuntoAnimales::tabla() + QLatin1Char(')'));
-    });
-    p.ejecutar([&] { todo->commit(); });
+    return p.ejecutar([&] { todo->commit(); });
 }
 
 }  // namespace corv

@@ -201,7 +201,11 @@ void PasosListados(qint16 numero) {
             if (!ventanas::abrirCon(QStringLiteral("frmReportes"), {})) MostrarModal(QStringLiteral("frmReportes"));
             if (bListadoCancelado) return;
         } else {
-            personalizado().GenerarSeleccionados();
+            // A run the user ended on an error leaves an incomplete selection: no listing.
+            if (!personalizado().GenerarSeleccionados()) {
+                descartarVisorOculto();
+                return;
+            }
             personalizado().FiltrarPersonalizado();
         }
         if (numero == 67) EjecutarRutina(QStringLiteral("GenerarAnova"), {QStringLiteral("PesoAjustado")});
@@ -462,7 +466,10 @@ void GenerarListadoDirectoConTabla(qint16 numero, bool verFiltro, bool abrirAsis
     p.paso = 5;
     if (abrirAsistente && !ventanas::abrirCon(QStringLiteral("frmReportes"), {})) MostrarModal(QStringLiteral("frmReportes"));
     p.paso = 6;
-    personalizado().GenerarSeleccionados();
+    if (!personalizado().GenerarSeleccionados()) {
+        descartarVisorOculto();
+        return;
+    }
     personalizado().FiltrarPersonalizado();
     personalizado().LlenarTotales(QString());
     p.paso = 7;

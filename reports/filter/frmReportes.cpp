@@ -765,18 +765,13 @@ void frmReportes::cmdTerminar_Click() {
     hide();
     if (modoListado_) {
         GuardarCriteriosCuantitativos();
-        // Criteria this version cannot evaluate would otherwise pass for applied.
-        bool pendientes = false;
-        p.ejecutar([&] {
-            auto q = BaseFinca().query(QStringLiteral("SELECT DISTINCT Subsistema, Item FROM Filtro"));
-            while (q.next())
-                if (!CPersonalizado::CriterioEvaluado(q.value(0).toString(), q.value(1).toString())) pendientes = true;
-        });
-        if (pendientes)
-            ui::msgBox(QStringLiteral("Algunos de los criterios elegidos todavía no se aplican en esta versión: "
-                                      "la selección no los tiene en cuenta."),
-                       ui::vbExclamation, QStringLiteral("Informes"));
-        personalizado().GenerarSeleccionados();
+        // A run the user ended on an error leaves an incomplete selection: no listing.
+        if (!personalizado().GenerarSeleccionados()) {
+            bListadoCancelado = true;
+            Form_Unload();
+            reject();
+            return;
+        }
         personalizado().FiltrarPersonalizado();
     } else {
         // The parity bounds are the only numeric criteria the reports read.

@@ -262,7 +262,7 @@ TEST_F(WizardTest, TheInvertFlagOutlivesTheWizardUntilTheNextOpening) {
     otra.cmdCancel_Click();
 }
 
-TEST_F(WizardTest, FinishAsksForANameAndWarnsOfCriteriaItCannotApply) {
+TEST_F(WizardTest, FinishAsksForANameAndAppliesTheInVitroCriteriaToo) {
     frmReportes w;
     w.Form_Load();
     w.chkGuardar->setChecked(true);
@@ -276,18 +276,16 @@ TEST_F(WizardTest, FinishAsksForANameAndWarnsOfCriteriaItCannotApply) {
     EXPECT_EQ(columna("SELECT Animal FROM Personalizado").size(), 4);  // nothing done yet
 
     w.txtNombre->setText("Vacas");
-    // The in-vitro criteria come with the in-vitro subsystem.
+    // A donor chosen for a listing without a donor column leaves it no row, and no warning.
     w.SeleccionarSubsistema("ProdInVitro");
     w.SeleccionarCualitativo("Donadora");
     tildar(w, "Lola");
     {
         ScopedPrompter sp;
-        sp->expectMsgBox(ui::vbOK, "no se aplican");
         w.cmdTerminar_Click();
     }
     EXPECT_EQ(sTituloFiltro, "Vacas");
-    EXPECT_EQ(columna("SELECT Animal FROM Personalizado ORDER BY CAST(Animal AS INTEGER)"),
-              QStringList({"10", "11", "12"}));
+    EXPECT_TRUE(columna("SELECT Animal FROM Personalizado").isEmpty());
     sTituloFiltro.clear();
 }
 
