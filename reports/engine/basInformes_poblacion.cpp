@@ -377,6 +377,9 @@ bool GenerarSeleccionadosDinamicos(const QDate& desde, const QDate& hasta) {
         const db::Params v = db::Params::named({{QStringLiteral(":desde"), s}, {QStringLiteral(":hasta"), e}});
         if (!criterio) {
             // Each animal's stay in the farm when it overlaps the window, not cut to it.
+            // Reading the stays from a narrow covering index instead of the animals' rows
+            // gained nothing measurable on 50,000 animals: those rows stay in the page cache
+            // from column to column, and the time goes to writing the table.
             if (!par.g_bFiltroDinamicoInforme)
                 db.exec(QStringLiteral("INSERT INTO IncluidosDinamicos (IDAnimal, FechaInicio, FechaFin) "
                                        "SELECT a.IDAnimal, a.FechaIngresoGranja, coalesce(a.Fechadesalida, :hasta) "
