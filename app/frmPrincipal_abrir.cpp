@@ -18,6 +18,7 @@
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "app/frmPrincipal_archivo.h"
+#include "comun/basActualizador.h"
 #include "herd/GlobalesAnimal.h"
 #include "inventory/CKardexSalida.h"
 #include "pasture/frmPotreroCoordenadas.h"
@@ -195,10 +196,17 @@ bool frmPrincipal::AbrirBaseDatos(const QString& ruta) {
             break;
         }
         p.paso = 4;
+        // A farm of an earlier build only lacks what later builds added: it is not damaged.
+        const bool anterior =
+            estado.construccion > 0 && estado.construccion < corv::basActualizador::RevisionPrograma();
+        const QString causa = anterior ? QStringLiteral("La finca fue creada con una versión anterior de este programa "
+                                                        "(construcción %1).")
+                                             .arg(estado.construccion)
+                                       : archivo::kFincaDanada;
         const QString pregunta =
             QStringLiteral("No se pudo abrir la finca %1.\n%2 Le faltan tablas: %3.\n\n"
                            "¿Desea convertirla ahora a la versión de este programa (\"Convertir una finca existente...\")?")
-                .arg(QDir::toNativeSeparators(ruta), archivo::kFincaDanada, listaCorta(estado.faltantes));
+                .arg(QDir::toNativeSeparators(ruta), causa, listaCorta(estado.faltantes));
         if (ui::msgBox(pregunta, ui::vbYesNo + ui::vbExclamation, QStringLiteral("Abrir Finca")) != ui::vbYes) return false;
         corv::basActualizador::ActualizarArchivoFinca(ruta);
         ofrecerActualizacion = false;  // the upgrade said how it went; the file is checked once more

@@ -241,6 +241,14 @@ EstadoFinca revisarArchivoFinca(db::Database& base) {
         const qint64 tamanoPagina = base.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
         if (paginas * tamanoPagina > QFileInfo(ruta).size()) estado.danada = true;
 
+        try {
+            estado.construccion = base.scalar(QStringLiteral("SELECT Valor FROM ParametrosVarios "
+                                                             "WHERE Nombre = 'ConstruccionBase'"))
+                                      .toInt();
+        } catch (const Error&) {
+            // Without its parameters the file is judged by its tables and pages alone.
+        }
+
         const QString registrada = settings::getText(settings::kApp, kSeccionCierres, claveCierre(ruta));
         if (!estado.danada && (registrada.isEmpty() || registrada != huella(ruta)))
             estado.danada = base.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok");

@@ -75,6 +75,7 @@ inline const QString kFincaDanada = QStringLiteral("El archivo de finca está da
 struct EstadoFinca {
     bool danada = false;    // pages damaged or missing
     QStringList faltantes;  // tables of the template the file lacks
+    int construccion = 0;   // the file's ConstruccionBase; 0 when it cannot be read
     bool sana() const { return !danada && faltantes.isEmpty(); }
 };
 

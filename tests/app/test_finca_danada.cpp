@@ -12,6 +12,7 @@
 #include "app/frmPotreros.h"
 #include "app/frmPrincipal.h"
 #include "comun/Globales.h"
+#include "comun/basActualizador.h"
 #include "platform/core/paths.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompter.h"
@@ -134,6 +135,31 @@ TEST_F(FincaDanada, AFileThatOnlyLacksTablesOffersTheUpgrade) {
     EXPECT_EQ(sp->pending(), 0u);
     ASSERT_TRUE(fincaAbierta());
     EXPECT_TRUE(g_dbFinca->tableExists(QStringLiteral("Animales")));
+}
+
+// A farm written by an earlier build lacks only what later builds added: the question says
+// so instead of calling the file damaged, and the upgrade opens it.
+TEST_F(FincaDanada, AFarmOfAnEarlierBuildIsNotCalledDamaged) {
+    const QString r = finca(QStringLiteral("Anterior.fin"), true);
+    {
+        auto base = db::Database::open(r);
+        base->exec(QStringLiteral("DROP TABLE ANTEPASADOS"));
+        base->exec(QStringLiteral("UPDATE ParametrosVarios SET Valor = ? WHERE Nombre = 'ConstruccionBase'"),
+                   {basActualizador::RevisionPrograma() - 2});
+    }
+    const QString anterior = QStringLiteral("fue creada con una versión anterior de este programa (construcción %1)")
+                                 .arg(basActualizador::RevisionPrograma() - 2);
+    abrirConDialogo(r, {{ui::vbYes, anterior},
+                        {ui::vbOK, QStringLiteral("La comparación ha terminado con éxito")},
+                        {ui::vbNo, QStringLiteral("Es tiempo de sacar backup")}});
+    EXPECT_EQ(sp->pending(), 0u);
+    QString pregunta;
+    for (const auto& pr : sp->prompts())
+        if (pr.text.contains(anterior)) pregunta = pr.text;
+    EXPECT_FALSE(pregunta.contains(kDanada));
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("ANTEPASADOS")));
+    ASSERT_TRUE(fincaAbierta());
+    EXPECT_TRUE(g_dbFinca->tableExists(QStringLiteral("ANTEPASADOS")));
 }
 
 TEST_F(FincaDanada, TheSilentCopyOfAPlainFileIsTakenEncryptedAndReplacesAnOlderOneAtOnce) {
