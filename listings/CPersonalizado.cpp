@@ -152,7 +152,8 @@ enum class Calculo {
     GananciaAcumulada, Servicios, Pedigri, Identificacion, Localizacion, Anotaciones, GruposFechas, GruposNombres,
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
     CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
-    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion
+    PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion, DiasAbiertos,
+    DiasAbiertosServicio, PartoEsperado
 };
 
 Calculo calculoDe(const QString& c) {
@@ -198,6 +199,10 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("DiasGestacion"), Calculo::DiasGestacion},
         {QString::fromUtf8("DíasGestación"), Calculo::DiasGestacion},
         {QString::fromUtf8("Días Gestación"), Calculo::DiasGestacion},
+        {QStringLiteral("DiasAbiertos"), Calculo::DiasAbiertos},
+        {QString::fromUtf8("Días Abiertos"), Calculo::DiasAbiertos},
+        {QStringLiteral("DiasAbiertosServicio"), Calculo::DiasAbiertosServicio},
+        {QStringLiteral("PartoEsperado"), Calculo::PartoEsperado},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -243,6 +248,7 @@ struct Calculos {
     QHash<QString, qint32> idPorNombre;
     QHash<qint32, QString> razaPorId;
     QHash<qint32, QVariant> toroUltimoServicio;
+    QHash<qint32, basListados::DatosDiasAbiertos> diasAbiertos;
     std::optional<double> mediana;
     bool medianaLeida = false;
     qint16 diasGestacion = 0;  // the farm's gestation length; 0 without a usable row
@@ -450,10 +456,17 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             !pide(Calculo::InterpartoPromedio) && !pide(Calculo::PromInterp) && !pide(Calculo::CriaParto) &&
             !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
             !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria) &&
-            !pide(Calculo::DiasGestacion))
+            !pide(Calculo::DiasGestacion) && !pide(Calculo::DiasAbiertos) && !pide(Calculo::DiasAbiertosServicio) &&
+            !pide(Calculo::PartoEsperado))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
-        if (pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
+        const bool abiertos = pide(Calculo::DiasAbiertos) || pide(Calculo::DiasAbiertosServicio);
+        if (abiertos || pide(Calculo::PartoEsperado)) x.diasAbiertos = basListados::DatosDiasAbiertosConjunto(x.db);
+        if (pide(Calculo::PartoEsperado) && !x.gestacion) {
+            const auto g = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
+            if (g && g->value(0).isValid()) x.gestacion = conv::parseNumber(g->value(0).toString());
+        }
+        if (abiertos || pide(Calculo::InterpartoPromedio) || pide(Calculo::PromInterp) || pide(Calculo::CriaParto))
             x.partos = basListados::PartosConCria(x.db);
         if (pide(Calculo::ToroUltServicio) || pide(Calculo::EmpleadoServicio)) x.calores = basListados::CaloresPorDia(x.db);
         if (pide(Calculo::DiasGestacion)) x.diasGestacionAnimal = basListados::DiasGestacionConjunto(x.db, proyeccion);
@@ -554,8 +567,17 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
     const int edad = columna("Edad"), margen = columna("MargenVaca"), carne = columna("MargenCarne"),
               leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
 
+    bool celdaNula = false;  // the cell just computed is to be null
     // One cell of a computed column.
     auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila, int col) -> QString {
+        auto nula = [&](QString t) {
+            celdaNula = t.isNull();
+            return t;
+        };
+        auto abiertos = [&] {
+            const auto it = x.diasAbiertos.constFind(id);
+            return it != x.diasAbiertos.constEnd() ? *it : basListados::DatosDiasAbiertosAnimal(x.db, id);
+        };
         auto lactancia = [&](bool t) {
             if (t && !secados.contains(id)) return basListados::FigurasLactancia{"-", "-", "-", "-"};
             const auto& mapa = t ? x.lactT : x.lact;
@@ -688,6 +710,13 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                 x.identificaciones.texto(id, basListados::ColumnaIdentificacion(columnas[col])).value_or(QString());
             return t.trimmed().isEmpty() ? QStringLiteral("-") : t;
         }
+        case Calculo::DiasAbiertos: return nula(basListados::DiasAbiertos(abiertos(), x.partos.value(id), proyeccion));
+        case Calculo::DiasAbiertosServicio: {
+            const int k = columna("fServicio");
+            return nula(basListados::DiasAbiertosServicio(abiertos(), x.partos.value(id), proyeccion,
+                                                          k >= 0 ? texto(fila.value(k)) : QString()));
+        }
+        case Calculo::PartoEsperado: return basListados::PartoEsperado(abiertos(), x.gestacion);
         case Calculo::Ninguno: break;
         }
         return QStringLiteral("-");
@@ -715,7 +744,12 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                 QString calculado = QStringLiteral("-");
                 const Calculo k = calculos[std::size_t(c)];
                 if (k == Calculo::ValorRelativoVaca) relativo = true;
+                celdaNula = false;
                 if (!p.ejecutar([&] { calculado = calcular(k, id, nueva, c); }, omitir)) detenido = true;
+                if (celdaNula && !detenido) {
+                    nueva[c] = QVariant();
+                    continue;
+                }
                 t = calculado;
             } else {
                 const QString guardado = t;

@@ -396,4 +396,89 @@ QString GananciaAcumuladaUltimoPesaje(const DatosGanancia& d, const ParametrosGa
     return tresDecimales((ultimo - *defecto) / double(n));
 }
 
+namespace {
+
+QHash<qint32, DatosDiasAbiertos> diasAbiertos(db::Database& db, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    auto q = db.query(QStringLiteral("SELECT s.IDAnimal, a.IDAnimal, a.Sexo, "
+                                     "(SELECT f.FechaConcepcion FROM sb_FechaConcepcion f WHERE f.IDAnimal = s.IDAnimal LIMIT 1), "
+                                     "(SELECT count(*) FROM sb_FechaApta f WHERE f.IDAnimal = s.IDAnimal), "
+                                     "(SELECT f.FechaApta FROM sb_FechaApta f WHERE f.IDAnimal = s.IDAnimal LIMIT 1), "
+                                     "(SELECT count(*) FROM sb_UltimoParto u WHERE u.IDAnimal = s.IDAnimal), "
+                                     "(SELECT u.FechaUltimoParto FROM sb_UltimoParto u WHERE u.IDAnimal = s.IDAnimal "
+                                     "LIMIT 1) FROM ") +
+                          fuente(uno) + QStringLiteral(" s LEFT JOIN Animales a ON a.IDAnimal = s.IDAnimal"),
+                      p);
+    QHash<qint32, DatosDiasAbiertos> r;
+    while (q.next()) {
+        DatosDiasAbiertos d;
+        d.enAnimales = q.value(1).isValid();
+        if (q.value(2).isValid()) d.hembra = conv::toInt(q.value(2)) != 0;
+        d.concepcion = dia(q.value(3));
+        d.filaApta = q.value(4).toInt() > 0;
+        d.apta = dia(q.value(5));
+        d.filaUltimoParto = q.value(6).toInt() > 0;
+        d.ultimoParto = dia(q.value(7));
+        r.insert(q.value(0).toInt(), d);
+    }
+    return r;
+}
+
+// The latest calving before the day (on it too when `incluido`); invalid without one.
+QDate partoAntes(const QVector<PartoCria>& partos, const QDate& fecha, bool incluido) {
+    QDate r;
+    for (const PartoCria& c : partos)
+        if ((c.fecha < fecha || (incluido && c.fecha == fecha)) && (!r.isValid() || c.fecha > r)) r = c.fecha;
+    return r;
+}
+
+}  // namespace
+
+QHash<qint32, DatosDiasAbiertos> DatosDiasAbiertosConjunto(db::Database& db) { return diasAbiertos(db, false, 0); }
+
+DatosDiasAbiertos DatosDiasAbiertosAnimal(db::Database& db, qint32 idAnimal) {
+    return diasAbiertos(db, true, idAnimal).value(idAnimal);
+}
+
+QString DiasAbiertos(const DatosDiasAbiertos& d, const QVector<PartoCria>& partos, const QDate& proyeccion) {
+    if (!d.enAnimales || !d.hembra) return QStringLiteral("Calculado");
+    if (!*d.hembra) return QStringLiteral("-");
+    const QDate hasta = d.concepcion.isValid() ? d.concepcion : proyeccion;
+    // Counted from the last calving strictly before the date: with the view's last calving,
+    // even one after the date, the count could run backwards; a conception counts only after
+    // that calving.
+    const QDate parto = partoAntes(partos, proyeccion, false);
+    if (!parto.isValid()) {
+        if (!d.filaApta) return QStringLiteral("-");
+        if (!d.apta.isValid()) return QString();
+        const qint64 n = d.apta.daysTo(hasta);
+        return n < 0 ? QStringLiteral("-") : QString::number(n);
+    }
+    if (!d.filaUltimoParto) return QStringLiteral("Calculado");
+    if (!d.ultimoParto.isValid()) return QString();
+    const QDate fin = d.concepcion.isValid() && d.concepcion > parto && d.concepcion <= proyeccion ? d.concepcion : proyeccion;
+    return QString::number(parto.daysTo(fin));
+}
+
+QString DiasAbiertosServicio(const DatosDiasAbiertos& d, const QVector<PartoCria>& partos, const QDate& proyeccion,
+                             const QString& fServicio) {
+    const auto servicio = conv::parseDate(fServicio);
+    if (!servicio) return QStringLiteral("Calculado");
+    QDate desde;
+    if (partoAntes(partos, proyeccion, true).isValid()) desde = partoAntes(partos, *servicio, false);
+    if (!desde.isValid()) {
+        if (!d.filaApta) return QStringLiteral("Calculado");
+        if (!d.apta.isValid()) return QString();
+        desde = d.apta;
+    }
+    return QString::number(desde.daysTo(*servicio));
+}
+
+QString PartoEsperado(const DatosDiasAbiertos& d, const std::optional<double>& gestacion) {
+    if (!d.concepcion.isValid()) return QStringLiteral("-");
+    if (!gestacion) return QStringLiteral("Calculado");
+    return conv::formatDate(d.concepcion.addDays(qint64(conv::roundHalfEven(*gestacion))), QStringLiteral("yyyy/mm/dd"));
+}
+
 }  // namespace corv::basListados

@@ -116,4 +116,32 @@ QString GanPesoAcum(const DatosGanancia& d, const ParametrosGanancia& p, const Q
 // "Ganacia acumulada": from the last weighing, its weight as a whole number.
 QString GananciaAcumuladaUltimoPesaje(const DatosGanancia& d, const ParametrosGanancia& p);
 
+// ---- Open days and expected calving --------------------------------------------------------
+
+// What the open days and the expected calving read of an animal: its sex, its conception
+// (sb_FechaConcepcion), its fitness date (sb_FechaApta) and its last calving (sb_UltimoParto),
+// each view's row told apart from a null value.
+struct DatosDiasAbiertos {
+    bool enAnimales = false;
+    std::optional<bool> hembra;  // absent when Sexo is null
+    QDate concepcion;            // invalid: no conception
+    bool filaApta = false;
+    QDate apta;                  // invalid with a row: a null date
+    bool filaUltimoParto = false;
+    QDate ultimoParto;
+};
+QHash<qint32, DatosDiasAbiertos> DatosDiasAbiertosConjunto(db::Database& db);
+DatosDiasAbiertos DatosDiasAbiertosAnimal(db::Database& db, qint32 idAnimal);
+
+// The cell texts. "Calculado" leaves the cell as it was; a null QString makes it null.
+// "DiasAbiertos": at the projection date, counted from the last calving (when she calved
+// strictly before the date) or from her fitness date, up to her conception or the date.
+QString DiasAbiertos(const DatosDiasAbiertos& d, const QVector<PartoCria>& partos, const QDate& proyeccion);
+// "DiasAbiertosServicio": up to the row's service date, from her last calving before it.
+QString DiasAbiertosServicio(const DatosDiasAbiertos& d, const QVector<PartoCria>& partos, const QDate& proyeccion,
+                             const QString& fServicio);
+// "PartoEsperado": the conception plus the farm's gestation length ("yyyy/mm/dd"); "-"
+// without a conception; unchanged without a usable gestation length.
+QString PartoEsperado(const DatosDiasAbiertos& d, const std::optional<double>& gestacion);
+
 }  // namespace corv::basListados

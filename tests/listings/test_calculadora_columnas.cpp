@@ -606,3 +606,74 @@ TEST_F(Calculadora, TheConditionOfTheListingEqualsTheConditionRecords) {
 }
 
 }  // namespace
+
+// Open days at the projection date and at the row's service, and the expected calving, by
+// the situation of each animal. Fit for breeding from birth (category 5's limit is 0 months).
+TEST_F(Calculadora, OpenDaysAndExpectedCalvingByTheAnimalsSituation) {
+    const QDate proy(2024, 6, 15);
+    proyeccion(proy);
+    parametro("DiasGestacion", "283");
+    db().exec("DELETE FROM Categorias WHERE IDCategoria = 5");
+    db().exec("INSERT INTO Categorias (IDCategoria, Nombre, Sexo, Maxima) VALUES (5, 'Hembra Crecimiento II', -1, 0)");
+    const struct {
+        int id;
+        QVariant nacimiento, sexo;
+        const char* partos;             // calving dates, comma separated
+        const char* palpacion;          // "date:days"
+        const char* servicio;           // the row's fServicio
+        const char* dias, *diasServicio, *esperado;
+        const char* caso;
+    } casos[] = {
+        {10, QDate(2015, 1, 1), 0, "2023-01-01", "", "2024-06-01", "-", "517", "-", "a male"},
+        {11, QDate(2022, 1, 1), -1, "2024-06-15", "", "2024-06-01", "896", "882", "-",
+         "her only calving on the date: a heifer, but calved for the service"},
+        {12, QDate(2024, 7, 1), -1, "", "", "2024-06-01", "-", "-30", "-", "fit after the date"},
+        {13, QDate(2024, 6, 15), -1, "", "", "-", "0", "Calculado", "-", "fit on the date; no service date"},
+        {14, QDate(2024, 3, 1), -1, "", "2024-06-10:110", "2024-06-01", "-", "92", "2024/11/30",
+         "conceived before she was fit"},
+        {15, QDate(2022, 1, 1), -1, "", "2024-07-20:10", "2024-06-01", "921", "882", "2025/04/19",
+         "conceived after the date"},
+        {16, QDate(2019, 1, 1), -1, "2024-01-10,2024-08-01", "", "2024-03-01", "157", "51", "-",
+         "last calving after the date: counted from the one before it"},
+        {17, QDate(2019, 1, 1), -1, "2023-06-01,2024-03-01", "", "2024-02-01", "106", "245", "-",
+         "calvings before and after the service"},
+        {18, QDate(2019, 1, 1), -1, "2024-01-10", "2024-05-10:40", "2024-06-01", "81", "143", "2025/01/08",
+         "a pregnant cow"},
+        {20, QDate(2019, 1, 1), QVariant(), "", "", "2024-06-01", "Calculado", "Calculado", "-", "sex not recorded"},
+        {21, "nunca", -1, "", "", "2024-06-01", "<null>", "<null>", "-", "no fitness date"},
+    };
+    QList<QStringList> filas;
+    for (const auto& c : casos) {
+        db().exec("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Presente, EsPajilla) VALUES (?, ?, ?, ?, -1, 0)",
+                  {c.id, "A" + QString::number(c.id), c.sexo, c.nacimiento});
+        int n = 0;
+        for (const QString& f : QString(c.partos).split(',', Qt::SkipEmptyParts))
+            db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?, ?, ?)", {c.id, ++n, f});
+        if (*c.palpacion) {
+            const QStringList p = QString(c.palpacion).split(':');
+            db().exec("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, ?, ?)", {c.id, p[0], p[1].toInt()});
+        }
+        filas << QStringList{QString::number(c.id), c.servicio, "Calculado", "Calculado", "Calculado", "Calculado"};
+    }
+    filas << QStringList{"19", "2024-06-01", "Calculado", "Calculado", "Calculado", "Calculado"};  // not in the herd
+    personalizado({"fServicio", "DiasAbiertos", QString::fromUtf8("Días Abiertos"), "DiasAbiertosServicio", "PartoEsperado"},
+                  filas);
+    corv::personalizado().Calcular();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(fila(c.id).mid(2), (QStringList{c.dias, c.dias, c.diasServicio, c.esperado}));
+        // One animal at a time gives the same.
+        const auto d = bl::DatosDiasAbiertosAnimal(db(), c.id);
+        const auto partos = bl::PartosConCriaAnimal(db(), c.id);
+        const QString dias = bl::DiasAbiertos(d, partos, proy);
+        EXPECT_EQ(dias.isNull() ? QString("<null>") : dias, c.dias);
+    }
+    EXPECT_EQ(fila(19).mid(2), (QStringList{"Calculado", "Calculado", "Calculado", "-"}));
+
+    // Without a gestation length the expected calving stays as it was.
+    db().exec("DELETE FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'");
+    personalizado({"PartoEsperado"}, {{"18", "Calculado"}, {"12", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(18), (QStringList{"18", "Calculado"}));
+    EXPECT_EQ(fila(12), (QStringList{"12", "-"}));
+}
