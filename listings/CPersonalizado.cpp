@@ -153,7 +153,7 @@ enum class Calculo {
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
     CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
     PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion, DiasAbiertos,
-    DiasAbiertosServicio, PartoEsperado
+    DiasAbiertosServicio, PartoEsperado, PartoEsperadoPalpacion
 };
 
 Calculo calculoDe(const QString& c) {
@@ -203,6 +203,7 @@ Calculo calculoDe(const QString& c) {
         {QString::fromUtf8("Días Abiertos"), Calculo::DiasAbiertos},
         {QStringLiteral("DiasAbiertosServicio"), Calculo::DiasAbiertosServicio},
         {QStringLiteral("PartoEsperado"), Calculo::PartoEsperado},
+        {QStringLiteral("PartoEsperadoPalpacion"), Calculo::PartoEsperadoPalpacion},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -249,6 +250,7 @@ struct Calculos {
     QHash<qint32, QString> razaPorId;
     QHash<qint32, QVariant> toroUltimoServicio;
     QHash<qint32, basListados::DatosDiasAbiertos> diasAbiertos;
+    QHash<qint32, QVector<basListados::PalpacionDia>> palpaciones;
     std::optional<double> mediana;
     bool medianaLeida = false;
     qint16 diasGestacion = 0;  // the farm's gestation length; 0 without a usable row
@@ -457,12 +459,14 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
             !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria) &&
             !pide(Calculo::DiasGestacion) && !pide(Calculo::DiasAbiertos) && !pide(Calculo::DiasAbiertosServicio) &&
-            !pide(Calculo::PartoEsperado))
+            !pide(Calculo::PartoEsperado) && !pide(Calculo::PartoEsperadoPalpacion))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
-        const bool abiertos = pide(Calculo::DiasAbiertos) || pide(Calculo::DiasAbiertosServicio);
+        const bool tratamiento = pide(Calculo::PartoEsperadoPalpacion);
+        const bool abiertos = pide(Calculo::DiasAbiertos) || pide(Calculo::DiasAbiertosServicio) || tratamiento;
         if (abiertos || pide(Calculo::PartoEsperado)) x.diasAbiertos = basListados::DatosDiasAbiertosConjunto(x.db);
-        if (pide(Calculo::PartoEsperado) && !x.gestacion) {
+        if (tratamiento) x.palpaciones = basListados::PalpacionesConjunto(x.db);
+        if ((pide(Calculo::PartoEsperado) || tratamiento) && !x.gestacion) {
             const auto g = x.db.firstRow(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"));
             if (g && g->value(0).isValid()) x.gestacion = conv::parseNumber(g->value(0).toString());
         }
@@ -568,6 +572,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
               leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
 
     bool celdaNula = false;  // the cell just computed is to be null
+    std::optional<std::pair<int, QString>> fechaAplica;  // another cell the computation wrote
     // One cell of a computed column.
     auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila, int col) -> QString {
         auto nula = [&](QString t) {
@@ -717,6 +722,18 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                                                           k >= 0 ? texto(fila.value(k)) : QString()));
         }
         case Calculo::PartoEsperado: return basListados::PartoEsperado(abiertos(), x.gestacion);
+        // A treatment scheduled by days relative to calving also writes its own date.
+        case Calculo::PartoEsperadoPalpacion: {
+            const int por = columna("Por"), dias = columna("Dias"), aplica = columna("FechaAplica");
+            if (por < 0 || texto(fila.value(por)) != QLatin1String("Dias"))
+                return basListados::PartoEsperado(abiertos(), x.gestacion);
+            const qint16 d = conv::toShortInt(conv::roundHalfEven(conv::toNumber(dias >= 0 ? fila.value(dias) : QVariant())));
+            const auto t = basListados::PartoEsperadoPalpacion(
+                x.palpaciones.value(id),
+                x.partos.value(id), d, x.diasGestacion, x.fechas.inicial, x.fechas.final_);
+            if (aplica >= 0 && !t.fechaAplica.isNull()) fechaAplica = std::make_pair(aplica, t.fechaAplica);
+            return t.parto;
+        }
         case Calculo::Ninguno: break;
         }
         return QStringLiteral("-");
@@ -733,7 +750,8 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
         QVector<QVariant> nueva = fila;
         bool relativo = false;
         for (int c = 1; c < n && c < fila.size() && !detenido; ++c) {
-            const QVariant& v = fila[c];
+            // A cell an earlier computation of the row wrote is read as written.
+            const QVariant v = nueva[c];
             QString t = v.isValid() ? v.toString() : QString();
             if (t.trimmed().isEmpty()) {
                 t = QStringLiteral("-");
@@ -745,7 +763,9 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                 const Calculo k = calculos[std::size_t(c)];
                 if (k == Calculo::ValorRelativoVaca) relativo = true;
                 celdaNula = false;
+                fechaAplica.reset();
                 if (!p.ejecutar([&] { calculado = calcular(k, id, nueva, c); }, omitir)) detenido = true;
+                if (fechaAplica && !detenido) nueva[fechaAplica->first] = fechaAplica->second;
                 if (celdaNula && !detenido) {
                     nueva[c] = QVariant();
                     continue;

@@ -481,4 +481,71 @@ QString PartoEsperado(const DatosDiasAbiertos& d, const std::optional<double>& g
     return conv::formatDate(d.concepcion.addDays(qint64(conv::roundHalfEven(*gestacion))), QStringLiteral("yyyy/mm/dd"));
 }
 
+namespace {
+
+QHash<qint32, QVector<PalpacionDia>> palpaciones(db::Database& db, bool uno, qint32 id) {
+    db::Params p;
+    if (uno) p.set(QStringLiteral(":id"), id);
+    auto q = db.query(QStringLiteral("SELECT pa.IDAnimal, pa.Fecha, pa.DiasGestacion FROM ") + fuente(uno) +
+                          QStringLiteral(" s JOIN Palpaciones pa ON pa.IDAnimal = s.IDAnimal WHERE pa.Fecha IS NOT NULL "
+                                         "ORDER BY pa.IDAnimal, pa.Fecha, pa.rowid"),
+                      p);
+    QHash<qint32, QVector<PalpacionDia>> r;
+    while (q.next()) {
+        PalpacionDia d;
+        d.fecha = dia(q.value(1));
+        if (!d.fecha.isValid()) continue;
+        if (const auto n = numero(q.value(2))) d.diasGestacion = qint32(*n);
+        r[q.value(0).toInt()].push_back(d);
+    }
+    return r;
+}
+
+bool enPeriodo(const QDate& d, const QDate& inicial, const QDate& final_) { return d >= inicial && d <= final_; }
+
+}  // namespace
+
+QHash<qint32, QVector<PalpacionDia>> PalpacionesConjunto(db::Database& db) { return palpaciones(db, false, 0); }
+
+QVector<PalpacionDia> PalpacionesAnimal(db::Database& db, qint32 idAnimal) {
+    return palpaciones(db, true, idAnimal).value(idAnimal);
+}
+
+TratamientoPorParto PartoEsperadoPalpacion(const QVector<PalpacionDia>& palpaciones, const QVector<PartoCria>& partos,
+                                          qint16 dias, qint16 gestacion, const QDate& inicial, const QDate& final_) {
+    const TratamientoPorParto ninguno{QStringLiteral("-"), QStringLiteral("-")};
+    const QString mascara = QStringLiteral("yyyy/mm/dd");
+    if (dias == 0 || !inicial.isValid() || !final_.isValid()) return ninguno;
+    if (dias < 0) {
+        const qint16 desfase = conv::toShortInt(QVariant(int(gestacion) + int(dias)));
+        // The latest conception whose treatment day falls in the period: of the checks that
+        // found her pregnant, then of every check; a later check that found her empty wins.
+        auto ultima = [&](bool prenada) {
+            QDate r;
+            for (const PalpacionDia& p : palpaciones) {
+                if (!p.diasGestacion || (prenada && *p.diasGestacion <= 0)) continue;
+                const QDate c = p.fecha.addDays(-*p.diasGestacion);
+                if (enPeriodo(c.addDays(desfase), inicial, final_) && (!r.isValid() || c > r)) r = c;
+            }
+            return r;
+        };
+        const QDate primera = ultima(true);
+        if (!primera.isValid() || ultima(false) != primera) return ninguno;
+        return {conv::formatDate(primera.addDays(gestacion), mascara), conv::formatDate(primera.addDays(desfase), mascara)};
+    }
+    QDate referencia;
+    for (const PartoCria& p : partos)
+        if (p.fecha < final_ && (!referencia.isValid() || p.fecha > referencia)) referencia = p.fecha;
+    if (!referencia.isValid())
+        for (const PalpacionDia& p : palpaciones) {
+            if (!p.diasGestacion || *p.diasGestacion <= 0) continue;
+            const QDate e = p.fecha.addDays(qint64(gestacion) - *p.diasGestacion);
+            if (enPeriodo(e, inicial, final_) && (!referencia.isValid() || e > referencia)) referencia = e;
+        }
+    if (!referencia.isValid()) return ninguno;
+    if (referencia > inicial && referencia < final_)
+        return {conv::formatDate(referencia, mascara), conv::formatDate(referencia.addDays(dias), mascara)};
+    return {QStringLiteral("Calculado"), QString()};
+}
+
 }  // namespace corv::basListados

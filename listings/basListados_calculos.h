@@ -144,4 +144,22 @@ QString DiasAbiertosServicio(const DatosDiasAbiertos& d, const QVector<PartoCria
 // without a conception; unchanged without a usable gestation length.
 QString PartoEsperado(const DatosDiasAbiertos& d, const std::optional<double>& gestacion);
 
+// A pregnancy check: its day and the gestation days it found (absent when not recorded).
+struct PalpacionDia {
+    QDate fecha;
+    std::optional<qint32> diasGestacion;
+};
+// Every dated palpation of the listing's animals, oldest first.
+QHash<qint32, QVector<PalpacionDia>> PalpacionesConjunto(db::Database& db);
+QVector<PalpacionDia> PalpacionesAnimal(db::Database& db, qint32 idAnimal);
+
+// "PartoEsperadoPalpacion" of a treatment scheduled by days relative to calving: the calving
+// it refers to and the treatment's date ("yyyy/mm/dd"), "-" in both when it is not due in the
+// period; "Calculado" and a null date leave both as they were. `gestacion` is the run's length.
+struct TratamientoPorParto {
+    QString parto, fechaAplica;
+};
+TratamientoPorParto PartoEsperadoPalpacion(const QVector<PalpacionDia>& palpaciones, const QVector<PartoCria>& partos,
+                                          qint16 dias, qint16 gestacion, const QDate& inicial, const QDate& final_);
+
 }  // namespace corv::basListados

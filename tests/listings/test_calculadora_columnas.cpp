@@ -677,3 +677,53 @@ TEST_F(Calculadora, OpenDaysAndExpectedCalvingByTheAnimalsSituation) {
     EXPECT_EQ(fila(18), (QStringList{"18", "Calculado"}));
     EXPECT_EQ(fila(12), (QStringList{"12", "-"}));
 }
+
+// The preventive-treatment listing: the calving a treatment scheduled by days refers to and
+// the treatment's date, in a period of March to May.
+TEST_F(Calculadora, TreatmentsRelativeToCalvingFindTheirCalvingInThePeriod) {
+    db().exec("UPDATE FechasListados SET Inicial = '2024-03-01', Final = '2024-05-31', Proyeccion = '2024-05-31'");
+    parametro("DiasGestacion", "283");
+    const struct {
+        int id;
+        const char* por;
+        const char* dias;
+        const char* partos;
+        const char* palpaciones;  // "date:days;..."
+        const char* parto, *aplica;
+        const char* caso;
+    } casos[] = {
+        {30, "Dias", "-30", "", "2024-01-10:131", "2024/06/10", "2024/05/11",
+         "expected 10 days after the period: the treatment 20 days before its end"},
+        {31, "Dias", "-30", "", "2023-09-10:0;2024-01-10:131", "-", "-", "a later check found her empty"},
+        {32, "Dias", "0", "2024-04-01", "", "-", "-", "no days"},
+        {33, "Dias", "15", "2024-02-01", "2024-03-10:270", "Calculado", "x",
+         "calved before the period: the old calving is the reference"},
+        {34, "Dias", "15", "2024-04-01", "", "2024/04/01", "2024/04/16", "calved in the period"},
+        {35, "Dias", "70", "2024-05-01", "", "2024/05/01", "2024/07/10", "the treatment may fall after the period"},
+        {36, "Dias", "15", "2024-03-01", "", "Calculado", "x", "calved on the period's first day"},
+        {37, "Dias", "15", "", "2023-10-10:90", "2024/04/20", "2024/05/05", "expected to calve in the period"},
+        {38, "Fecha", "15", "2024-04-01", "", "-", "x", "not by days: the expected calving"},
+    };
+    QList<QStringList> filas;
+    for (const auto& c : casos) {
+        nacido(c.id, QDate(2019, 1, 1), -1);
+        int n = 0;
+        for (const QString& f : QString(c.partos).split(',', Qt::SkipEmptyParts))
+            db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?, ?, ?)", {c.id, ++n, f});
+        for (const QString& p : QString(c.palpaciones).split(';', Qt::SkipEmptyParts))
+            db().exec("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, ?, ?)",
+                      {c.id, p.section(':', 0, 0), p.section(':', 1).toInt()});
+        filas << QStringList{QString::number(c.id), c.por, "Vacuna", c.dias, "x", "Calculado"};
+    }
+    personalizado({"Por", "DescripcionTratamiento", "Dias", "FechaAplica", "PartoEsperadoPalpacion"}, filas);
+    corv::personalizado().Calcular();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(fila(c.id).mid(4), (QStringList{c.aplica, c.parto}));
+    }
+    // One animal at a time gives the same.
+    const auto una = bl::PartoEsperadoPalpacion(bl::PalpacionesAnimal(db(), 30), bl::PartosConCriaAnimal(db(), 30), -30, 283,
+                                                QDate(2024, 3, 1), QDate(2024, 5, 31));
+    EXPECT_EQ(una.parto, "2024/06/10");
+    EXPECT_EQ(una.fechaAplica, "2024/05/11");
+}
