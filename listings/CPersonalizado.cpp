@@ -153,7 +153,7 @@ enum class Calculo {
     CondicionCorporal, GanPesoAcum, GananciaUltimoPesaje, LecheLactancia, LitrosUltimoCl, DuracionOrdeno,
     CantidadComida, InterpartoPromedio, PromInterp, CriaParto, ToroUltServicio, EmpleadoServicio, ServicioPosparto,
     PartoEsperadoFecha, FechaConcepcionSecar, FechaSecar, PadreUltimaCria, DiasGestacion, DiasAbiertos,
-    DiasAbiertosServicio, PartoEsperado, PartoEsperadoPalpacion
+    DiasAbiertosServicio, PartoEsperado, PartoEsperadoPalpacion, PartoEsperadoServicios
 };
 
 Calculo calculoDe(const QString& c) {
@@ -204,6 +204,7 @@ Calculo calculoDe(const QString& c) {
         {QStringLiteral("DiasAbiertosServicio"), Calculo::DiasAbiertosServicio},
         {QStringLiteral("PartoEsperado"), Calculo::PartoEsperado},
         {QStringLiteral("PartoEsperadoPalpacion"), Calculo::PartoEsperadoPalpacion},
+        {QStringLiteral("PartoEsperadoServicios"), Calculo::PartoEsperadoServicios},
         {QStringLiteral("ValorRelativo"), Calculo::ValorRelativo},
         {QStringLiteral("Ganancia Diaria Peso"), Calculo::GananciaDiaria},
         {QStringLiteral("GDP"), Calculo::GananciaDiaria},
@@ -459,10 +460,11 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
             !pide(Calculo::ToroUltServicio) && !pide(Calculo::EmpleadoServicio) && !pide(Calculo::ServicioPosparto) &&
             !pide(Calculo::PartoEsperadoFecha) && !pide(Calculo::FechaConcepcionSecar) && !pide(Calculo::PadreUltimaCria) &&
             !pide(Calculo::DiasGestacion) && !pide(Calculo::DiasAbiertos) && !pide(Calculo::DiasAbiertosServicio) &&
-            !pide(Calculo::PartoEsperado) && !pide(Calculo::PartoEsperadoPalpacion))
+            !pide(Calculo::PartoEsperado) && !pide(Calculo::PartoEsperadoPalpacion) &&
+            !pide(Calculo::PartoEsperadoServicios))
             return;
         basListados::ConjuntoAnimales conjunto(x.db, x.ids);
-        const bool tratamiento = pide(Calculo::PartoEsperadoPalpacion);
+        const bool tratamiento = pide(Calculo::PartoEsperadoPalpacion) || pide(Calculo::PartoEsperadoServicios);
         const bool abiertos = pide(Calculo::DiasAbiertos) || pide(Calculo::DiasAbiertosServicio) || tratamiento;
         if (abiertos || pide(Calculo::PartoEsperado)) x.diasAbiertos = basListados::DatosDiasAbiertosConjunto(x.db);
         if (tratamiento) x.palpaciones = basListados::PalpacionesConjunto(x.db);
@@ -572,7 +574,7 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
               leche = columna("MargenLeche"), toro = columna("Toro"), pesoAjustado = columna("PesoAjustado");
 
     bool celdaNula = false;  // the cell just computed is to be null
-    std::optional<std::pair<int, QString>> fechaAplica;  // another cell the computation wrote
+    std::optional<std::pair<int, QString>> fechaAplica;  // another cell the computation wrote (FechaAplica, NumPartoEsperadoServicios)
     // One cell of a computed column.
     auto calcular = [&](Calculo c, qint32 id, const QVector<QVariant>& fila, int col) -> QString {
         auto nula = [&](QString t) {
@@ -722,6 +724,14 @@ void CPersonalizado::CalcularFilas(const QStringList& columnas, std::vector<QVec
                                                           k >= 0 ? texto(fila.value(k)) : QString()));
         }
         case Calculo::PartoEsperado: return basListados::PartoEsperado(abiertos(), x.gestacion);
+        case Calculo::PartoEsperadoServicios: {
+            const int up = columna("fUltPalpacion"), sv = columna("fServicio"), num = columna("NumPartoEsperadoServicios");
+            const auto r = basListados::PartoEsperadoServicios(x.palpaciones.value(id), x.partos.value(id),
+                                                               up >= 0 ? texto(fila.value(up)) : QString(),
+                                                               sv >= 0 ? texto(fila.value(sv)) : QString(), x.gestacion);
+            if (num >= 0 && r.numero) fechaAplica = std::make_pair(num, QString::number(*r.numero));
+            return r.parto;
+        }
         // A treatment scheduled by days relative to calving also writes its own date.
         case Calculo::PartoEsperadoPalpacion: {
             const int por = columna("Por"), dias = columna("Dias"), aplica = columna("FechaAplica");

@@ -127,7 +127,7 @@ QHash<qint32, QVector<PartoCria>> partos(db::Database& db, bool uno, qint32 id) 
     db::Params p;
     if (uno) p.set(QStringLiteral(":id"), id);
     auto q = db.query(QStringLiteral("SELECT pa.IDAnimal, pa.Fecha, pa.IDCria, (SELECT c.Nombre FROM Animales c "
-                                     "WHERE c.IDAnimal = pa.IDCria) FROM ") +
+                                     "WHERE c.IDAnimal = pa.IDCria), pa.IDParto FROM ") +
                           fuente(uno) +
                           QStringLiteral(" s JOIN Partos pa ON pa.IDAnimal = s.IDAnimal WHERE pa.Fecha IS NOT NULL "
                                          "ORDER BY pa.IDAnimal, pa.Fecha, pa.rowid"),
@@ -139,6 +139,7 @@ QHash<qint32, QVector<PartoCria>> partos(db::Database& db, bool uno, qint32 id) 
         if (!c.fecha.isValid()) continue;
         c.idCria = q.value(2);
         c.nombreCria = q.value(3);
+        c.idParto = q.value(4).isValid() ? conv::toInt(q.value(4)) : 0;
         r[q.value(0).toInt()].push_back(c);
     }
     return r;
@@ -546,6 +547,33 @@ TratamientoPorParto PartoEsperadoPalpacion(const QVector<PalpacionDia>& palpacio
     if (referencia > inicial && referencia < final_)
         return {conv::formatDate(referencia, mascara), conv::formatDate(referencia.addDays(dias), mascara)};
     return {QStringLiteral("Calculado"), QString()};
+}
+
+PartoDelServicio PartoEsperadoServicios(const QVector<PalpacionDia>& palpaciones, const QVector<PartoCria>& partos,
+                                        const QString& fUltPalpacion, const QString& fServicio,
+                                        const std::optional<double>& gestacion) {
+    PartoDelServicio r;
+    const auto palpacion = conv::parseDate(fUltPalpacion);
+    const auto servicio = conv::parseDate(fServicio);
+    if (!palpacion || !servicio || !gestacion) return r;
+    const PalpacionDia* del = nullptr;
+    for (const PalpacionDia& p : palpaciones)
+        if (p.fecha == *palpacion) {
+            del = &p;
+            break;
+        }
+    if (!del || !del->diasGestacion || *del->diasGestacion <= 0) return r;
+    if (palpacion->addDays(-*del->diasGestacion) != *servicio) return r;
+    r.parto = conv::formatDate(servicio->addDays(qint64(conv::roundHalfEven(*gestacion))), QStringLiteral("d/mmm/yyyy"));
+    qint32 mayor = 0;
+    bool hay = false;
+    for (const PartoCria& p : partos)
+        if (p.fecha < *servicio && (!hay || p.idParto > mayor)) {
+            mayor = p.idParto;
+            hay = true;
+        }
+    r.numero = hay ? mayor + 1 : 0;
+    return r;
 }
 
 }  // namespace corv::basListados

@@ -41,6 +41,7 @@ UltimoControl UltimoControlLecheroAnimal(db::Database& db, qint32 idAnimal, cons
 struct PartoCria {
     QDate fecha;
     QVariant idCria, nombreCria;
+    qint32 idParto = 0;
 };
 // Every dated calving of the listing's animals, oldest first.
 QHash<qint32, QVector<PartoCria>> PartosConCria(db::Database& db);
@@ -161,5 +162,17 @@ struct TratamientoPorParto {
 };
 TratamientoPorParto PartoEsperadoPalpacion(const QVector<PalpacionDia>& palpaciones, const QVector<PartoCria>& partos,
                                           qint16 dias, qint16 gestacion, const QDate& inicial, const QDate& final_);
+
+// "PartoEsperadoServicios": the expected calving ("d/mmm/yyyy") of the row's service when the
+// palpation on the day of her last one places her conception on that service, with the number
+// of that calving (the greatest number of her calvings before the service plus 1, 0 without
+// one); "-" and no number otherwise, or without a gestation length.
+struct PartoDelServicio {
+    QString parto = QStringLiteral("-");
+    std::optional<qint32> numero;
+};
+PartoDelServicio PartoEsperadoServicios(const QVector<PalpacionDia>& palpaciones, const QVector<PartoCria>& partos,
+                                        const QString& fUltPalpacion, const QString& fServicio,
+                                        const std::optional<double>& gestacion);
 
 }  // namespace corv::basListados

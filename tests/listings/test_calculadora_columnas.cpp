@@ -727,3 +727,39 @@ TEST_F(Calculadora, TreatmentsRelativeToCalvingFindTheirCalvingInThePeriod) {
     EXPECT_EQ(una.parto, "2024/06/10");
     EXPECT_EQ(una.fechaAplica, "2024/05/11");
 }
+
+// The expected calving of the row's service, only when the palpation on her last palpation's
+// day places her conception on that very service, with the number of that calving.
+TEST_F(Calculadora, ExpectedCalvingOfTheRowsServiceAndItsNumber) {
+    proyeccion(QDate(2024, 6, 15));
+    parametro("DiasGestacion", "283");
+    nacido(1, QDate(2019, 1, 1), -1);
+    nacido(2, QDate(2022, 1, 1), -1);
+    db().exec("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (1, 1, '2022-05-01'), (1, 2, '2023-05-01'), "
+              "(1, 3, NULL), (1, 4, '2024-03-01')");
+    db().exec("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (1, '2024-05-01', 61), "
+              "(2, '2024-05-01', 61), (2, '2024-06-01', 0)");
+    const struct {
+        const char* animal, *fUltPalpacion, *fServicio, *parto, *numero;
+        const char* caso;
+    } casos[] = {
+        {"1", "2024-05-01", "2024-03-01", "9/dic/2024", "3", "conceived on the service; calving 4 is on its day"},
+        {"1", "2024-05-01", "2024-03-02", "-", "x", "the palpation places her conception on another day"},
+        {"1", "-", "2024-03-01", "-", "x", "no palpation"},
+        {"1", "2024-05-02", "2024-03-02", "-", "x", "no palpation on that day"},
+        {"2", "2024-05-01", "2024-03-01", "9/dic/2024", "0", "a heifer"},
+        {"2", "2024-06-01", "2024-06-01", "-", "x", "the last palpation found her empty"},
+        {"2", "2024-05-01", "nunca", "-", "x", "the service is not a date"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        personalizado({"fUltPalpacion", "fServicio", "PartoEsperadoServicios", "NumPartoEsperadoServicios"},
+                      {{c.animal, c.fUltPalpacion, c.fServicio, "Calculado", "x"}});
+        corv::personalizado().Calcular();
+        EXPECT_EQ(fila(QString(c.animal).toInt()).mid(3), (QStringList{c.parto, c.numero}));
+    }
+    // Without the number's column only the cell is written.
+    personalizado({"fUltPalpacion", "fServicio", "PartoEsperadoServicios"}, {{"1", "2024-05-01", "2024-03-01", "Calculado"}});
+    corv::personalizado().Calcular();
+    EXPECT_EQ(fila(1).mid(3), QStringList{"9/dic/2024"});
+}
