@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+#include "comun/RegistroVentanas.h"
 #include "comun/Globales.h"
 
 class frmPrincipal;
@@ -104,7 +105,7 @@ struct Pendiente {
     const char* lanzador;
 };
 QList<Pendiente> comandosPendientes();
-inline const QString kNoDisponible = QStringLiteral("Esta opción no está disponible todavía.");
+inline const QString& kNoDisponible = ventanas::kNoDisponible;
 void NoDisponible();
 
 // ---- Images ------------------------------------------------------------------------------

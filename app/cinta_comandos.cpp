@@ -294,6 +294,6 @@ QList<Pendiente> comandosPendientes() {
     return l;
 }
 
-void NoDisponible() { ui::msgBox(kNoDisponible, ui::vbInformation); }
+void NoDisponible() { ventanas::NoDisponible(); }
 
 }  // namespace corv::cinta

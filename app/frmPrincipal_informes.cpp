@@ -41,7 +41,7 @@ using namespace corv;
 
 const QString kObjeto = QStringLiteral("frmPrincipal");
 
-void noDisponible() { ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation); }
+void noDisponible() { corv::ventanas::NoDisponible(); }
 
 // The run, when no other holds it, a farm is open and the role and profile allow the
 // command (0: a command no control bears, which needs the open farm only).

@@ -14,6 +14,7 @@
 #include "comun/Globales.h"
 #include "comun/basDatos_ventanas.h"
 #include "comun/basFunciones_formularios.h"
+#include "platform/ui/prompter.h"
 
 namespace corv::ventanas {
 namespace {
@@ -242,5 +243,7 @@ bool invocar(QWidget* ventana, const char* metodo, const QVariantList& argumento
     }
     return false;
 }
+
+void NoDisponible() { ui::msgBox(kNoDisponible, ui::vbInformation); }
 
 }  // namespace corv::ventanas

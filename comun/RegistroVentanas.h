@@ -83,4 +83,9 @@ void alCerrar(QWidget* ventana, std::function<void()> liberar);
 bool invocar(QWidget* ventana, const char* metodo, const QVariantList& argumentos = {},
              QVariant* resultado = nullptr);
 
+// What a command says while the window it opens belongs to a part of the program not built
+// yet: one text and one box for every such command.
+inline const QString kNoDisponible = QStringLiteral("Esta opción no está disponible todavía.");
+void NoDisponible();
+
 }  // namespace corv::ventanas

@@ -749,7 +749,7 @@ void frmAnimal::cmdCapturarMicrochip_Click() {
 
 void frmAnimal::MostrarListadoEpdAcc() {
     // The individual EPD/ACC listing needs the genetic values and the listings engine's 107.
-    ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+    ventanas::NoDisponible();
 }
 
 // ---- The data-entry window beside the card -----------------------------------------------------

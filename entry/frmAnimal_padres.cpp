@@ -152,7 +152,7 @@ bool ventanaRazas(qint32 idAnimal, const QString& nombre, const QString& titulo)
     g_bRazaAceptada = false;
     QWidget* w = ventanas::obtener(QStringLiteral("frmRazas"));
     if (!w) {
-        ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+        ventanas::NoDisponible();
         return false;
     }
     ventanas::invocar(w, "Preparar", {idAnimal, nombre, titulo});

@@ -18,8 +18,6 @@ using namespace corv::ficha;
 
 namespace {
 
-const QString kNoDisponible = QStringLiteral("Esta opción no está disponible todavía.");
-
 // The phenotype window of each association profile; without one, the genetic evaluation.
 QString ventanaFenotipo(int perfil) {
     switch (perfil) {
@@ -43,7 +41,7 @@ void frmAnimal::cmdEpdAcc_Click() {
     p.paso = 0;
     const QString nombre = ventanaFenotipo(g_iPerfilAsociacion);
     if (!ventanas::registrada(nombre)) {
-        ui::msgBox(kNoDisponible, ui::vbInformation);
+        ventanas::NoDisponible();
         return;
     }
     p.ejecutar([&] {
@@ -66,7 +64,7 @@ void frmAnimal::cmdGenealogia_Click() {
     // The pedigree window writes its page and shows it when it has loaded; nothing waits here.
     bool abierta = false;
     p.ejecutar([&] { abierta = ventanas::abrirCon(QStringLiteral("frmGene"), {id}); });
-    if (!abierta) ui::msgBox(kNoDisponible, ui::vbInformation);
+    if (!abierta) ventanas::NoDisponible();
 }
 
 void frmAnimal::cmdEliminar_Click() {

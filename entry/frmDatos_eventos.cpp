@@ -337,7 +337,7 @@ void frmDatos::AfterInsert() {
 void frmDatos::DblClick() {
     // The milk-sale window that shows the row's invoice belongs to the milk sales, not built yet.
     if (ClaveActual() == QLatin1String("Mercado"))
-        corv::ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), corv::ui::vbInformation);
+        corv::ventanas::NoDisponible();
 }
 
 // ---- A new row's defaults ----------------------------------------------------------------

@@ -158,7 +158,7 @@ void frmDatos::ReaccionPartos(int col) {
         auto* dialogo = qobject_cast<QDialog*>(w);
         if (!dialogo) {
             delete w;
-            informar(QStringLiteral("Esta opción no está disponible todavía."));
+            informar(corv::ventanas::kNoDisponible);
             return rehusar();
         }
         if (auto* l = dialogo->findChild<QLabel*>(QStringLiteral("lblMensaje"))) l->setText(mensaje);

@@ -39,7 +39,7 @@ void frmDatos::ValidaVisita(int ColIndex) {
             if (corv::ventanas::registrada(QStringLiteral("frmTecnico")))
                 corv::ventanas::abrirModal(QStringLiteral("frmTecnico"));
             else
-                informar(QStringLiteral("Esta opción no está disponible todavía."));
+                informar(corv::ventanas::kNoDisponible);
         }
         CargarComboGeneral("Persona", c::Tecnico, "IDPersona", "Nombre", "Nombre", hoy);
         grdDatos.refresh();

@@ -74,7 +74,7 @@ void cargarEnVisor(QWidget* ventana, const QString& titulo, bool conTitulo) {
 QWidget* NuevoVisor() { return ventanas::nueva(QStringLiteral("frmListado")); }
 VisorListado* Visor(QWidget* ventana) { return dynamic_cast<VisorListado*>(ventana); }
 
-void NoDisponible() { ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation); }
+void NoDisponible() { ventanas::NoDisponible(); }
 
 QString ArchivoInforme() { return paths::dataFile(QStringLiteral("Informe.htm")); }
 

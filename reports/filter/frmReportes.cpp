@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "comun/RegistroVentanas.h"
 #include "comun/ControlErrores.h"
 #include "comun/Globales.h"
 #include "listings/CPersonalizado.h"
@@ -755,7 +756,7 @@ void frmReportes::cmdTerminar_Click() {
         }
         for (qint16 c : capitulos)
             if (!basInformes::FamiliaRegistrada(tipo, c)) {
-                ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+                corv::ventanas::NoDisponible();
                 return;
             }
         if (!PedirPeriodo(tipo)) return;

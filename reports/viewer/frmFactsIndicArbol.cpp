@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "comun/RegistroVentanas.h"
 #include "platform/ui/prompter.h"
 
 namespace corv {
@@ -41,7 +42,7 @@ frmFactsIndicArbol::frmFactsIndicArbol(QWidget* parent) : QWidget(parent) {
 }
 
 void frmFactsIndicArbol::cmdGraficar_Click() {
-    ui::msgBox(QStringLiteral("Esta opción no está disponible todavía."), ui::vbInformation);
+    corv::ventanas::NoDisponible();
 }
 
 }  // namespace corv
