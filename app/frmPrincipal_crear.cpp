@@ -7,6 +7,7 @@
 #include "comun/basActualizador.h"
 #include "app/cinta.h"
 #include "app/frmPrincipal.h"
+#include "comun/RegistroVentanas.h"
 #include "app/frmPrincipal_archivo.h"
 #include "platform/core/paths.h"
 #include "platform/settings/settings.h"
@@ -139,6 +140,5 @@ void frmPrincipal::SincronizacionSistemaCentralizado() {
 void frmPrincipal::mnuHeMultifinca_Click() {
     // The exchange with the multi-farm service comes with its own subsystem; until then
     // the user is told so, and nothing is stored.
-    ui::msgBox(QStringLiteral("El intercambio con el servicio multifinca no está disponible en esta versión."),
-               ui::vbInformation + ui::vbOKOnly, QStringLiteral("Multifinca"));
+    corv::ventanas::NoDisponible();
 }
