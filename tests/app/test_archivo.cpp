@@ -454,7 +454,7 @@ TEST_F(ArchivoFinca, SynchroniseAnOpenFarmDependsOnItsWebCode) {
     fincaAbiertaNueva();
     // No web code: the first-time message and the multi-farm exchange only.
     sp->expectMsgBox(ui::vbOK, QStringLiteral("Va a sincronizar por primera vez."));
-    sp->expectMsgBox(ui::vbOK, QStringLiteral("multifinca no está disponible"));
+    sp->expectMsgBox(ui::vbOK, QStringLiteral("Esta opción no está disponible todavía."));
     principal->SincronizacionSistemaCentralizado();
     EXPECT_EQ(sp->pending(), 0u);
 
@@ -463,7 +463,7 @@ TEST_F(ArchivoFinca, SynchroniseAnOpenFarmDependsOnItsWebCode) {
     g_dbFinca->exec(QStringLiteral("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtCodigoWeb', '77')"));
     g_dbFinca->exec(QStringLiteral("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtAliasFinca', 'hacienda')"));
     sp->expectMsgBox(ui::vbOK, QStringLiteral("Debe diligenciar el usuario y el password en los parámetros de la finca."));
-    sp->expectMsgBox(ui::vbOK, QStringLiteral("multifinca no está disponible"));
+    sp->expectMsgBox(ui::vbOK, QStringLiteral("Esta opción no está disponible todavía."));
     bool revisada = false;
     alMostrarModal([&](QWidget* w) {
         auto* s = qobject_cast<frmSincronizacionWeb*>(w);
